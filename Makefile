@@ -1,0 +1,38 @@
+# Pelkor: build, test and demo entry points (see README.md).
+JOBS ?= $(shell nproc)
+RELEASE_DIR := build/release
+SANITIZE_DIR := build/sanitize
+CMAKE_FLAGS := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+
+.PHONY: all deps build build-release build-sanitize test demo bench clean
+
+all: build-release
+
+deps:
+	@bash tools/install-deps.sh
+
+$(RELEASE_DIR)/build.ninja: | deps
+	cmake -S . -B $(RELEASE_DIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+$(SANITIZE_DIR)/build.ninja: | deps
+	cmake -S . -B $(SANITIZE_DIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DPELKOR_SANITIZE=ON
+
+build-release: deps $(RELEASE_DIR)/build.ninja
+	cmake --build $(RELEASE_DIR) -j $(JOBS)
+
+build-sanitize: deps $(SANITIZE_DIR)/build.ninja
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+
+build: build-release build-sanitize
+
+test: build
+	@bash tools/run-tests.sh $(RELEASE_DIR) $(SANITIZE_DIR)
+
+demo: build-release
+	@bash tools/run-demo.sh $(RELEASE_DIR)
+
+bench: build-release
+	@for b in $(RELEASE_DIR)/bench/pelkor-bench-*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf build demo

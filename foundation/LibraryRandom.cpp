@@ -1,0 +1,48 @@
+#include "foundation/LibraryRandom.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<uint32_t> rand15State{1};
+std::atomic<int32_t> randomSeed{645637};
+
+constexpr double kSeedScale = 4.656612873077393e-10;  // 1 / (2^31 - 1)
+
+}  // namespace
+
+int libraryRand() {
+  uint32_t state = rand15State.load(std::memory_order_relaxed);
+  uint32_t next = 0;
+  do {
+    next = state * 214013u + 2531011u;
+  } while (!rand15State.compare_exchange_weak(state, next, std::memory_order_relaxed));
+  return static_cast<int>((next >> 16) & 0x7FFFu);
+}
+
+void librarySrand(uint32_t seed) { rand15State.store(seed, std::memory_order_relaxed); }
+
+int32_t parkMillerStep(int32_t seed) {
+  // The product is taken modulo 2^32 as a signed word (unsigned arithmetic
+  // avoids signed overflow); the remainder keeps the sign of that word.
+  const auto product = static_cast<int32_t>(static_cast<uint32_t>(seed) * 16807u);
+  return product % 2147483647;
+}
+
+float randomUnit(int add) {
+  const int32_t base = static_cast<int32_t>(
+      static_cast<uint32_t>(randomSeed.load(std::memory_order_relaxed)) + static_cast<uint32_t>(add));
+  const int32_t seed = parkMillerStep(base);
+  randomSeed.store(seed, std::memory_order_relaxed);
+  return static_cast<float>(0.5 + 0.5 * seed * kSeedScale);
+}
+
+float randomBipolar() {
+  const int32_t seed = parkMillerStep(randomSeed.load(std::memory_order_relaxed));
+  randomSeed.store(seed, std::memory_order_relaxed);
+  return static_cast<float>(seed * kSeedScale);
+}
+
+int32_t getRandomSeed() { return randomSeed.load(std::memory_order_relaxed); }
+
+void setRandomSeed(int32_t seed) { randomSeed.store(seed, std::memory_order_relaxed); }
