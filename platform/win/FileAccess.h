@@ -1,0 +1,29 @@
+#pragma once
+// Stand-in for the runtime's whole-file reads and writes, made safe: a read
+// succeeds only when it got every byte asked for, and a write replaces the
+// target only once the new content is completely on disk, so a failed write
+// keeps the old file.
+
+#include <cstddef>
+#include <string>
+
+namespace win {
+
+/**
+ * Reads the first `size` bytes of the plain file `path` into `buffer`.
+ * True only when all `size` bytes were read; on a short file the bytes read
+ * so far are in `buffer` and the answer is false. Pipes and devices are
+ * refused without waiting on them. Any thread.
+ */
+bool readFileExactly(const std::string& path, void* buffer, std::size_t size);
+
+/**
+ * Writes `size` bytes to `path`: into a temporary file beside it first, which
+ * is flushed, closed and then renamed over the target (a link is followed to
+ * the file it names; an existing file keeps its permissions). False, with the
+ * old file untouched, when any step fails (missing folder, full disk, ...).
+ * Any thread.
+ */
+bool writeFileReplacing(const std::string& path, const void* data, std::size_t size);
+
+}  // namespace win

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/win/FileAccess.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using testing_support::readFile;
+using testing_support::TempDir;
+using testing_support::writeFile;
+
+TEST(FileAccess, ReadsExactlyOrReportsShort) {
+  TempDir dir;
+  writeFile(dir.file("f"), "abcdef");
+  char buffer[8] = "-------";
+  EXPECT_TRUE(win::readFileExactly(dir.file("f"), buffer, 4));
+  EXPECT_EQ(std::string(buffer, 7), "abcd---");
+  EXPECT_FALSE(win::readFileExactly(dir.file("f"), buffer, 8));
+  EXPECT_EQ(std::string(buffer, 6), "abcdef");
+  EXPECT_FALSE(win::readFileExactly(dir.file("missing"), buffer, 1));
+  EXPECT_FALSE(win::readFileExactly(dir.path().string(), buffer, 1));
+}
+
+TEST(FileAccess, PipesAreRefusedWithoutWaiting) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo(dir.file("pipe").c_str(), 0600), 0);
+  char buffer[4];
+  EXPECT_FALSE(win::readFileExactly(dir.file("pipe"), buffer, 4));
+}
+
+TEST(FileAccess, WriteReplacesAndLeavesNoTemporaryFiles) {
+  TempDir dir;
+  const std::string path = dir.file("out.bin");
+  ASSERT_TRUE(win::writeFileReplacing(path, "first", 5));
+  ASSERT_TRUE(win::writeFileReplacing(path, "2nd", 3));
+  EXPECT_EQ(readFile(path), "2nd");
+  ASSERT_TRUE(win::writeFileReplacing(path, nullptr, 0));
+  EXPECT_EQ(readFile(path), "");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(FileAccess, WriteKeepsPermissionsAndFollowsLinks) {
+  TempDir dir;
+  const std::string target = dir.file("target");
+  writeFile(target, "old");
+  ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+  std::filesystem::create_symlink(target, dir.path() / "link");
+  ASSERT_TRUE(win::writeFileReplacing(dir.file("link"), "new", 3));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "link"));
+  EXPECT_EQ(readFile(target), "new");
+  struct stat info {};
+  ASSERT_EQ(stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST(FileAccess, FailedWriteKeepsTheOldFile) {
+  TempDir dir;
+  EXPECT_FALSE(win::writeFileReplacing(dir.file("missing/out.bin"), "x", 1));
+  // A folder in the way: the final rename fails and the temporary file goes.
+  std::filesystem::create_directory(dir.path() / "folder");
+  EXPECT_FALSE(win::writeFileReplacing(dir.file("folder"), "x", 1));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "folder"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(FileAccess, ReadOnlyFolderKeepsTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  TempDir dir;
+  const auto locked = dir.path() / "locked";
+  std::filesystem::create_directory(locked);
+  writeFile((locked / "keep").string(), "old");
+  ASSERT_EQ(chmod(locked.c_str(), 0500), 0);
+  EXPECT_FALSE(win::writeFileReplacing((locked / "keep").string(), "new", 3));
+  EXPECT_EQ(readFile((locked / "keep").string()), "old");
+  chmod(locked.c_str(), 0700);
+}
+
+TEST(FileAccess, ShortWriteFailsAndKeepsTheOldFile) {
+  // A file-size limit makes the write stop part-way, as a full disk would.
+  TempDir dir;
+  const std::string path = dir.file("keep");
+  writeFile(path, "old");
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 16;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::string big(100, 'n');
+  const bool wrote = win::writeFileReplacing(path, big.data(), big.size());
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previousHandler);
+  EXPECT_FALSE(wrote);
+  EXPECT_EQ(readFile(path), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(FileAccess, NullDataWithBytesIsRefused) {
+  TempDir dir;
+  const std::string path = dir.file("keep");
+  writeFile(path, "old");
+  EXPECT_FALSE(win::writeFileReplacing(path, nullptr, 5));
+  EXPECT_FALSE(win::writeFileReplacing("", "x", 1));
+  EXPECT_EQ(readFile(path), "old");
+}
+
+}  // namespace
