@@ -24,6 +24,15 @@ enum HvChunkId : int32_t {
 /** A data object with one chunk record. Called on whichever thread writes or reads the state. */
 class HvChunkableClass {
  public:
+  /**
+   * How `readChunk` treats a record whose shape (rows, steps, handler count)
+   * differs from the object's. `fromRecord` resizes the object to the record;
+   * `keepBuilt` never resizes: the state reader uses it so that a file cannot
+   * change the lanes the engine was built with (and reading allocates nothing).
+   * Each reader documents what it does with the part of a record that does not fit.
+   */
+  enum class ReadShape { fromRecord, keepBuilt };
+
   /** Sets the record kind (`HvChunkId`). */
   explicit HvChunkableClass(int32_t chunkId = kChunkIdDefault) : chunkId_(chunkId) {}
   virtual ~HvChunkableClass() = default;
@@ -48,9 +57,14 @@ class HvChunkableClass {
 
   /** The record kind. */
   int32_t chunkId() const { return chunkId_; }
+  /** Sets how later reads treat a record of another shape (`fromRecord` at construction). */
+  void setReadShape(ReadShape mode) { readShape_ = mode; }
+  /** How reads treat a record of another shape. */
+  ReadShape readShape() const { return readShape_; }
   /** Words the object's record takes: a counting pass of `writeChunk` into a scratch chunk. */
   int32_t chunkSizeInWords();
 
  private:
   int32_t chunkId_;
+  ReadShape readShape_ = ReadShape::fromRecord;
 };
