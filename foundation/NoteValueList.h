@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class HvSystemInfo;
+
 /** One note length: in quarter notes (a whole note is 4.0; 0.0 for "Off") and its display name. */
 struct NoteValueEntry {
   double length = 0.0;
@@ -45,6 +47,10 @@ class NoteValueList {
   int indexForValue(float v) const;
   /** Samples per quarter note × length of entry `indexForValue(v)`, truncated towards zero. */
   unsigned int samplesForValue(float samplesPerQuarter, float v) const;
+  /** `samplesAt` with the context's samples per quarter note (`samplesPerBeat`); 0 without a context. */
+  int samplesAt(const HvSystemInfo* system, int i) const;
+  /** `samplesForValue` with the context's samples per quarter note; 0 without a context. */
+  unsigned int samplesForValue(const HvSystemInfo* system, float v) const;
   /** The name of entry `indexForValue(v)`. */
   const char* nameForValue(float v) const;
 

@@ -21,6 +21,8 @@ double masterWholeNotes(int i);
 const char* masterName(int i);
 /** Samples of master entry i: samples per quarter note × 4 × its whole notes. */
 double masterSamples(float samplesPerQuarter, int i);
+/** `masterSamples` with the context's samples per quarter note; 0 without a context. */
+double masterSamples(const HvSystemInfo* system, int i);
 /** The first master entry whose length equals `wholeNotes` exactly; −1 when none. */
 int findMasterIndex(double wholeNotes);
 /** The kind of master entry i; `none` for −1 or any index outside the table. */
@@ -49,6 +51,8 @@ const NoteValueSplit& halfNoteTable();
  * `sampleRate`, any other mode 0. Real-time safe.
  */
 int syncedSamples(int mode, float samplesPerQuarter, float sampleRate, float v);
+/** `syncedSamples` with the context's samples per quarter note and sample rate; 0 without a context. */
+int syncedSamples(int mode, const HvSystemInfo* system, float v);
 
 /**
  * The display text of a synced time: mode 0 list 4's name for v, mode 1 list
