@@ -1,0 +1,23 @@
+#pragma once
+// Counts heap allocations made while armed, for tests that prove real-time
+// code allocates nothing. The counting global operator new lives in
+// AllocationCounter.cpp and serves the whole test program; it counts only
+// between arm() and disarm(), on any thread.
+
+#include <cstddef>
+
+namespace testing_support {
+
+/** Arms the counter for its lifetime; `count()` gives the allocations seen since it was armed. */
+class AllocationCounter {
+ public:
+  AllocationCounter();
+  ~AllocationCounter();
+  AllocationCounter(const AllocationCounter&) = delete;
+  AllocationCounter& operator=(const AllocationCounter&) = delete;
+
+  /** Allocations (any form of operator new) since construction. */
+  std::size_t count() const;
+};
+
+}  // namespace testing_support

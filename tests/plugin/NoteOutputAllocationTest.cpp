@@ -1,0 +1,34 @@
+// The note queue and the MIDI-out buffer run inside the engine block on the
+// audio thread: after construction they must never touch the heap.
+
+#include <gtest/gtest.h>
+
+#include "plugin/NoteQueue.h"
+#include "tests/plugin/AllocationCounter.h"
+
+namespace {
+
+TEST(NoteOutputAllocation, CounterSeesAnAllocationWhileArmed) {
+  testing_support::AllocationCounter counter;
+  static int* volatile probe;  // volatile: the pair may not be optimised away
+  probe = new int(5);
+  delete probe;
+  EXPECT_EQ(counter.count(), 1u);
+}
+
+TEST(NoteOutputAllocation, NoteQueueAllocatesNothingAfterConstruction) {
+  NoteQueue queue;
+  testing_support::AllocationCounter counter;
+  for (int t = 0; t < 600; ++t) {
+    queue.insertNote(0, 30 + t % 40, 100, 40 + t % 300, 0);
+    queue.insertNote(0, 30 + (t * 7) % 40, 90, 10, 0);  // retriggers and replacements
+    if (queue.advance(32)) {
+      while (queue.popDue() != nullptr) {
+      }
+    }
+  }
+  queue.allocateEntry(0, 1, 1);
+  EXPECT_EQ(counter.count(), 0u);
+}
+
+}  // namespace
