@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "plugin/DispatchDueNotes.h"
+#include "plugin/MidiOutBuffer.h"
 #include "plugin/NoteQueue.h"
 #include "tests/plugin/AllocationCounter.h"
 
@@ -28,6 +30,24 @@ TEST(NoteOutputAllocation, NoteQueueAllocatesNothingAfterConstruction) {
     }
   }
   queue.allocateEntry(0, 1, 1);
+  EXPECT_EQ(counter.count(), 0u);
+}
+
+TEST(NoteOutputAllocation, MidiOutBufferAndDispatchAllocateNothingAfterConstruction) {
+  NoteQueue queue;
+  HvVoiceManager voices;
+  MidiOutBuffer midiOut;
+  testing_support::AllocationCounter counter;
+  for (int block = 0; block < 20; ++block) {
+    for (int t = 0; t < 16; ++t) {
+      queue.insertNote(0, 40 + (block + t) % 30, 100, 50 + 10 * t, 0);
+      for (int c = 0; c < 20; ++c) midiOut.addControllerEvent(32 * t, static_cast<uint8_t>(120 + c), 64, 0);
+      dispatchDueNotes(queue, voices, midiOut, 32, 32 * t);
+    }
+    midiOut.addMidiEvent(0, 0xB0, 1, 2, 0);
+    midiOut.commit();
+  }
+  midiOut.clear();
   EXPECT_EQ(counter.count(), 0u);
 }
 
