@@ -227,6 +227,12 @@ INSTANTIATE_TEST_SUITE_P(FullPool, NoteQueueFull,
                            return "Pending" + std::to_string(info.param.pending);
                          });
 
+TEST(NoteQueueDeathTest, OnlyTimeZeroIsServed) {
+  NoteQueue queue;
+  // Debug builds stop on a start time the engine never uses; others schedule the note for now.
+  EXPECT_DEBUG_DEATH(queue.insertNote(5, 60, 100, 10, 0), "time == 0");
+}
+
 TEST(NoteQueue, AllocateEntryTakesSlotsInTurnAndNoneWhenAllAreTaken) {
   NoteQueue queue;
   NoteQueueEntry* first = queue.allocateEntry(7, 60, 100);
