@@ -29,12 +29,17 @@ int32_t parkMillerStep(int32_t seed) {
   return product % 2147483647;
 }
 
-float randomUnit(int add) {
-  const int32_t base = static_cast<int32_t>(
-      static_cast<uint32_t>(randomSeed.load(std::memory_order_relaxed)) + static_cast<uint32_t>(add));
-  const int32_t seed = parkMillerStep(base);
-  randomSeed.store(seed, std::memory_order_relaxed);
+float randomUnitStep(int32_t& seed, int add) {
+  const auto base = static_cast<int32_t>(static_cast<uint32_t>(seed) + static_cast<uint32_t>(add));
+  seed = parkMillerStep(base);
   return static_cast<float>(0.5 + 0.5 * seed * kSeedScale);
+}
+
+float randomUnit(int add) {
+  int32_t seed = randomSeed.load(std::memory_order_relaxed);
+  const float value = randomUnitStep(seed, add);
+  randomSeed.store(seed, std::memory_order_relaxed);
+  return value;
 }
 
 float randomBipolar() {

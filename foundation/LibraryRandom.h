@@ -17,6 +17,13 @@ void librarySrand(uint32_t seed);
 /** One Park-Miller step of the shared seed with `add` added first; answers a value in (0, 1). */
 float randomUnit(int add);
 
+/**
+ * The `randomUnit` step on a caller's copy of the seed: a loop that draws many
+ * values works on a local seed and stores it back once with `setRandomSeed`.
+ * Answers what `randomUnit(add)` would; any thread (touches only `seed`).
+ */
+float randomUnitStep(int32_t& seed, int add);
+
 /** One Park-Miller step of the shared seed; answers a value in (-1, 1). */
 float randomBipolar();
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "foundation/LibraryGlobals.h"
 #include "foundation/LibraryRandom.h"
 #include "tests/support/ScriptedInteraction.h"
@@ -74,6 +76,16 @@ TEST(LibraryRandom, ParkMillerSequenceFromSeedOne) {
   EXPECT_EQ(getRandomSeed(), 1622647863);
   randomBipolar();
   EXPECT_EQ(getRandomSeed(), -1199696159);
+}
+
+TEST(LibraryRandom, LocalStepsMatchTheSharedGeneratorWithoutTouchingIt) {
+  setRandomSeed(645637);
+  int32_t local = 645637;
+  std::vector<float> drawn;
+  for (int i = 0; i < 5; ++i) drawn.push_back(randomUnitStep(local, i));
+  EXPECT_EQ(getRandomSeed(), 645637);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(randomUnit(i), drawn[i]) << i;
+  EXPECT_EQ(getRandomSeed(), local);
 }
 
 TEST(LibraryRandom, ZeroSeedStaysZeroWithoutAddend) {
