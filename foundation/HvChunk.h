@@ -73,6 +73,20 @@ class HvChunk {
   /** True when the last header read was written by a newer chunk-format version than the running one. */
   bool isNewerVersion() const;
 
+  // --- Chunk files ----------------------------------------------------------
+
+  /**
+   * Loads a whole chunk file (its words, header first) as this chunk's own
+   * buffer: cursor 5, `size` the header's total, `loaded` set. False, with
+   * the chunk's content kept, when the file is missing, shorter than the
+   * header (silently), of another magic ("\t This is no valid <product>
+   * format!"), shorter than its header's total, or beyond 2 GiB.
+   * User-interface thread (it reads the file).
+   */
+  bool loadFile(const char* path);
+  /** The same; with `silent` another magic is refused without the message. */
+  bool loadFile(const char* path, bool silent);
+
   // --- Items (the file-backed chunk of the sample library overrides these) ---
 
   /** Appends one integer word. */

@@ -66,6 +66,12 @@ bool readFileExactly(const std::string& path, void* buffer, std::size_t size) {
   return true;
 }
 
+std::optional<std::uint64_t> plainFileSize(const std::string& path) {
+  struct stat info {};
+  if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return static_cast<std::uint64_t>(info.st_size);
+}
+
 bool writeFileReplacing(const std::string& path, const void* data, std::size_t size) {
   if (path.empty() || (data == nullptr && size > 0)) return false;
   const std::string target = writeTarget(path);

@@ -5,6 +5,8 @@
 // keeps the old file.
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace win {
@@ -16,6 +18,12 @@ namespace win {
  * refused without waiting on them. Any thread.
  */
 bool readFileExactly(const std::string& path, void* buffer, std::size_t size);
+
+/**
+ * The length in bytes of the plain file `path` (a link is followed to the
+ * file it names); nothing when it is missing or no plain file. Any thread.
+ */
+std::optional<std::uint64_t> plainFileSize(const std::string& path);
 
 /**
  * Writes `size` bytes to `path`: into a temporary file beside it first, which

@@ -112,3 +112,16 @@ TEST(FileAccess, NullDataWithBytesIsRefused) {
 }
 
 }  // namespace
+
+TEST(FileAccess, PlainFileSizeOnlyForPlainFiles) {
+  TempDir dir;
+  writeFile(dir.file("f"), "abcdef");
+  writeFile(dir.file("empty"), "");
+  std::filesystem::create_symlink(dir.file("f"), dir.file("link"));
+  EXPECT_EQ(win::plainFileSize(dir.file("f")), 6u);
+  EXPECT_EQ(win::plainFileSize(dir.file("empty")), 0u);
+  EXPECT_EQ(win::plainFileSize(dir.file("link")), 6u);
+  EXPECT_EQ(win::plainFileSize(dir.file("missing")), std::nullopt);
+  EXPECT_EQ(win::plainFileSize(dir.path().string()), std::nullopt);
+  EXPECT_EQ(win::plainFileSize(""), std::nullopt);
+}
