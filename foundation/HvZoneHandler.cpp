@@ -1,0 +1,351 @@
+#include "foundation/HvZoneHandler.h"
+
+#include <algorithm>
+
+#include "foundation/HvChunk.h"
+#include "foundation/HvSystemInfo.h"
+#include "foundation/LibraryRandom.h"
+#include "foundation/MessageBox.h"
+#include "foundation/ObjectRegistry.h"
+#include "platform/win/Sleep.h"
+
+namespace {
+
+// Every handler of the process and the handler clipboard. Never destroyed:
+// clones in the copy buffer's stores leave it while those stores are torn
+// down at exit, whichever order the statics go in.
+ObjectRegistry<HvZoneHandler>& registry() {
+  static auto* instance = new ObjectRegistry<HvZoneHandler>();
+  return *instance;
+}
+
+bool contains(const std::vector<HvZone*>& list, const HvZone* zone) {
+  return std::find(list.begin(), list.end(), zone) != list.end();
+}
+
+void eraseFirst(std::vector<HvZone*>& list, const HvZone* zone) {
+  auto found = std::find(list.begin(), list.end(), zone);
+  if (found != list.end()) list.erase(found);
+}
+
+}  // namespace
+
+HvZoneHandler::HvZoneHandler(HvSystemInfo* system, int id, bool unregistered)
+    : HvChunkableClass(kChunkIdDefault), HvZoneHandlerInterface(system), HvInitInterface(id, unregistered) {
+  if (system != nullptr) contextSerial_ = system->serial;
+  registry().join(this);
+  registerWith(system);
+}
+
+HvZoneHandler::~HvZoneHandler() {
+  registry().leave(this);
+  while (!liveZones.empty()) {
+    HvZone* zone = liveZones.back();
+    liveZones.pop_back();
+    delete zone;
+  }
+  pendingRemovals.clear();
+}
+
+HvZoneHandler* HvZoneHandler::clipboard() { return registry().clipboard(); }
+
+size_t HvZoneHandler::registeredCount() { return registry().members().size(); }
+
+// --- Record -------------------------------------------------------------------------
+
+int HvZoneHandler::parseRecord(HvChunk& chunk, HvZoneHandlerRecord* out) {
+  if (chunk.wordsLeft() < 1) return kReadRefused;
+  const int32_t version = chunk.readInt();
+  if (version > 0) {
+    if (chunk.wordsLeft() < 1 || chunk.readInt() != kRecordTag) return kReadRefused;
+  }
+  if (chunk.wordsLeft() < 1) return kReadRefused;
+  const int32_t count = chunk.readInt();
+  const int64_t perZone = 1 + HvZone::kRecordWords;
+  if (count < 0 || count > kMaxZones || count * perZone > chunk.wordsLeft()) return kReadRefused;
+  HvZoneHandlerRecord record;
+  record.zones.resize(static_cast<size_t>(count));
+  for (HvZoneRecord& zone : record.zones) {
+    chunk.readInt();  // the zone type: every zone here is of type 0
+    if (HvZone::parseRecord(chunk, &zone) != 1) return kReadRefused;
+  }
+  if (out != nullptr) *out = std::move(record);
+  return 1;
+}
+
+bool HvZoneHandler::takeRecord(const HvZoneHandlerRecord& record) {
+  if (liveZones.size() + record.zones.size() > static_cast<size_t>(kMaxZones)) return false;
+  for (const HvZoneRecord& keys : record.zones) {
+    HvZone* zone = createZone(0);
+    if (zone == nullptr) return false;
+    zone->applyRecord(keys);
+    if (!addZone(zone)) {
+      delete zone;
+      return false;
+    }
+  }
+  return true;
+}
+
+int HvZoneHandler::readChunk(HvChunk* chunk, bool skip) {
+  if (chunk == nullptr) return kReadRefused;
+  const int32_t start = chunk->cursor();
+  HvZoneHandlerRecord record;
+  const bool fits = parseRecord(*chunk, &record) == 1 &&
+                    (skip || liveZones.size() + record.zones.size() <= static_cast<size_t>(kMaxZones));
+  if (!fits) {
+    chunk->setCursor(start);
+    return kReadRefused;
+  }
+  if (skip) return 1;
+  return takeRecord(record) ? 1 : kReadRefused;
+}
+
+void HvZoneHandler::writeChunk(HvChunk* chunk) {
+  if (chunk == nullptr) return;
+  chunk->writeInt(kRecordVersion);
+  chunk->writeInt(kRecordTag);
+  chunk->writeInt(static_cast<int32_t>(liveZones.size()));
+  for (HvZone* zone : liveZones) {
+    chunk->writeInt(zone->getZoneType());
+    zone->writeChunk(chunk);
+  }
+}
+
+void HvZoneHandler::clearGroup(int groupId) {
+  // The cached serial, not the system: a clone in the copy buffer may outlive
+  // the plug-in instance whose context it was built with.
+  if (!contextSerial_) return;
+  registry().forEach([this, groupId](HvZoneHandler* handler) {
+    if (handler->getId() == groupId && handler->contextSerial_ == contextSerial_) handler->clearZones(false);
+  });
+}
+
+// --- Changes ----------------------------------------------------------------------------
+
+bool HvZoneHandler::mayChange() {
+  for (int waits = 0; busy.load(); ++waits) {
+    if (waits == kMaxChangeWaits) {
+      showMessage("Can't delete Zone. Reduce CPU Usage and try again.");
+      return false;
+    }
+    win::Sleep(1);
+  }
+  return true;
+}
+
+void HvZoneHandler::queueZone(HvZone* zone) {
+  if (!contains(pendingRemovals, zone)) pendingRemovals.push_back(zone);
+}
+
+void HvZoneHandler::forgetPending(HvZone* zone) { eraseFirst(pendingRemovals, zone); }
+
+void HvZoneHandler::eraseAndDelete(HvZone* zone) {
+  // Out of both lists before it goes: a queued zone must not be left dangling.
+  forgetPending(zone);
+  eraseFirst(liveZones, zone);
+  delete zone;
+}
+
+bool HvZoneHandler::addZone(HvZone* zone) {
+  if (zone == nullptr || contains(liveZones, zone)) return false;
+  bool added = false;
+  if (liveZones.size() < static_cast<size_t>(kMaxZones)) {
+    // Zones with an equal low key stay before the new one.
+    auto position = std::find_if(liveZones.begin(), liveZones.end(),
+                                 [zone](const HvZone* other) { return other->getLow() > zone->getLow(); });
+    const size_t index = static_cast<size_t>(position - liveZones.begin());
+    changing.store(true);
+    if (mayChange()) {
+      liveZones.insert(liveZones.begin() + static_cast<std::ptrdiff_t>(index), zone);
+      added = true;
+    }
+    changing.store(false);
+  }
+  zonesEdited();
+  return added;
+}
+
+void HvZoneHandler::removeZone(HvZone* zone) {
+  if (zone == nullptr || !contains(liveZones, zone)) return;
+  zone->setDeleted(true);
+  if (zone->isInUse()) {
+    queueZone(zone);
+  } else {
+    changing.store(true);
+    if (mayChange()) {
+      eraseAndDelete(zone);
+    } else {
+      queueZone(zone);
+    }
+    changing.store(false);
+  }
+  zonesEdited();
+}
+
+void HvZoneHandler::clearZones(bool deferAll) {
+  if (deferAll) {
+    for (HvZone* zone : liveZones) {
+      zone->setDeleted(true);
+      queueZone(zone);
+    }
+    zonesEdited();
+    return;
+  }
+  // Once the reader has kept the zones past one full wait, the rest are only
+  // queued: asking again would wait another second and show the message again
+  // for every zone.
+  bool refused = false;
+  size_t i = 0;
+  while (i < liveZones.size()) {
+    HvZone* zone = liveZones[i];
+    zone->setDeleted(true);
+    if (zone->isInUse() || refused) {
+      queueZone(zone);
+      ++i;
+      continue;
+    }
+    changing.store(true);
+    if (mayChange()) {
+      eraseAndDelete(zone);
+      i = 0;  // start again: zones queued earlier may be free by now
+      continue;
+    }
+    changing.store(false);
+    refused = true;
+    queueZone(zone);
+    ++i;
+  }
+  changing.store(false);
+  zonesEdited();
+}
+
+bool HvZoneHandler::processPendingRemovals() {
+  if (busy.load() || changing.load() || pendingRemovals.empty()) return false;
+  bool removed = false;
+  size_t i = 0;
+  while (i < pendingRemovals.size()) {
+    HvZone* zone = pendingRemovals[i];
+    if (zone->isInUse()) break;
+    changing.store(true);
+    if (!mayChange()) break;  // the message was shown once; try again on a later pass
+    if (contains(liveZones, zone)) {
+      eraseAndDelete(zone);
+      removed = true;
+      i = 0;
+    } else {
+      // Not in the list any more: nothing of ours, only the entry goes.
+      pendingRemovals.erase(pendingRemovals.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  changing.store(false);
+  if (removed) zonesEdited();
+  return true;
+}
+
+void HvZoneHandler::deleteZone(HvZone* zone) { delete zone; }
+
+HvZone* HvZoneHandler::createZone(int) { return new HvZone(); }
+
+// --- Queries ------------------------------------------------------------------------------
+
+HvZone* HvZoneHandler::zoneAtKey(int key) const {
+  for (HvZone* zone : liveZones) {
+    if (!zone->isDeleted() && zone->containsKey(key)) return zone;
+  }
+  return nullptr;
+}
+
+const std::vector<HvZone*>* HvZoneHandler::zoneList() const { return changing.load() ? &hiddenList : &liveZones; }
+
+bool HvZoneHandler::freeUpperBound(int key, int* upper) const {
+  int bound = HvZone::kHighestKey;
+  bool free = true;
+  for (const HvZone* zone : liveZones) {
+    if (zone->containsKey(key)) {
+      free = false;
+      break;
+    }
+    if (key < zone->getLow()) {
+      bound = zone->getLow() - 1;
+      break;
+    }
+  }
+  if (upper != nullptr) *upper = bound;
+  return free;
+}
+
+HvZone* HvZoneHandler::zoneAt(int n) const {
+  if (n < 0) return nullptr;
+  for (HvZone* zone : liveZones) {
+    if (zone->isDeleted()) continue;
+    if (n-- == 0) return zone;
+  }
+  return nullptr;
+}
+
+int HvZoneHandler::indexOfZone(HvZone* zone) const {
+  if (changing.load() || zone == nullptr) return -1;
+  int index = 0;
+  for (const HvZone* other : liveZones) {
+    if (other == zone) return index;
+    if (!other->isDeleted()) ++index;
+  }
+  return -1;
+}
+
+// --- Clipboard and random layout ------------------------------------------------------------
+
+void HvZoneHandler::copyZones() { registry().setClipboard(this); }
+
+void HvZoneHandler::pasteZones() {
+  // Held through the paste: the clipboard handler cannot die while it is read.
+  auto hold = registry().hold();
+  copyZonesFrom(registry().clipboard());
+}
+
+void HvZoneHandler::copyZonesFrom(const HvZoneHandler* source) {
+  // Into itself the zones would be cleared before they are read: keep them.
+  if (source == nullptr || source == this) return;
+  clearZones(false);
+  for (const HvZone* zone : source->liveZones) {
+    if (zone->isDeleted()) continue;
+    HvZone* copy = createZone(zone->getZoneType());
+    if (copy == nullptr) return;
+    copy->setRange(zone->getLow(), zone->getHigh());
+    if (!addZone(copy)) {
+      delete copy;
+      return;  // busy or full: the rest would be refused the same way
+    }
+  }
+}
+
+void HvZoneHandler::randomizeZones(int keys) {
+  keys = std::clamp(keys, 0, kMaxZones);
+  clearZones(false);
+  if (keys == 0) return;
+  float p = randomUnit(0) * 2.5f / static_cast<float>(keys);
+  float c = p;
+  int prev = -1;
+  for (int i = 0; i < keys; ++i) {
+    const float r = randomUnit(0);
+    if (r < c && prev >= 0 && i == prev + 1) {
+      if (HvZone* zone = zoneAtKey(prev)) zone->setHigh(i);
+      c *= 0.92f;
+      prev = i;
+    } else if (r < c) {
+      HvZone* zone = createZone(0);
+      if (zone == nullptr) return;
+      zone->setRange(i, i);
+      if (!addZone(zone)) {
+        delete zone;
+        return;
+      }
+      c = prev == -1 ? p * 6.0f + 0.7f : p * 4.0f + 0.4f;
+      p *= 0.93f;
+      prev = i;
+    } else {
+      c = prev >= 0 ? c * 0.8f : p;
+    }
+  }
+}
