@@ -6,6 +6,7 @@
 #include <new>
 
 #include "foundation/HvInitInterface.h"
+#include "foundation/PowInt.h"
 
 namespace {
 
@@ -18,17 +19,6 @@ constexpr float kMaxSampleRate = 196000.0f;
 constexpr double kMinTempo = 45.0;
 constexpr double kTempoLimit = 500.0;
 constexpr std::align_val_t kHeldBufferAlignment{16};
-
-// base^exponent by repeated squaring, in double precision.
-double powerBySquaring(double base, int exponent) {
-  double result = 1.0;
-  while (exponent > 0) {
-    if ((exponent & 1) != 0) result *= base;
-    base *= base;
-    exponent >>= 1;
-  }
-  return result;
-}
 
 }  // namespace
 
@@ -75,10 +65,10 @@ void HvSystemInfo::buildTables() {
 
   constexpr int kCentre = kSemitoneRatioCount / 2;
   for (int k = 0; k <= kCentre; ++k) {
-    semitoneRatio[kCentre + k].value = static_cast<float>(powerBySquaring(1.0594630943592953, k));
+    semitoneRatio[kCentre + k].value = static_cast<float>(powInt(1.0594630943592953, k));
   }
   for (int k = 1; k <= kCentre; ++k) {
-    semitoneRatio[kCentre - k].value = static_cast<float>(powerBySquaring(0.9438743126816934, k));
+    semitoneRatio[kCentre - k].value = static_cast<float>(powInt(0.9438743126816934, k));
   }
   for (int i = 0; i + 1 < kSemitoneRatioCount; ++i) {
     semitoneRatio[i].difference = semitoneRatio[i + 1].value - semitoneRatio[i].value;
