@@ -5,15 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include "foundation/HvSystemInfo.h"
+#include "plugin/HvSimpleMidiManager.h"
 #include "plugin/SynthVoices.h"
 
 static void BM_EightVoicesOneTick(benchmark::State& state) {
   HvSystemInfo system(4, nullptr, nullptr);
   system.setTickLength(32);
   system.setSampleRate(44100.0f);
-  alignas(16) float notes[8] = {36, 43, 48, 55, 60, 64, 67, 72};
-  alignas(16) float velocities[8] = {120, 120, 120, 120, 120, 120, 120, 120};
-  SynthVoices voices(system, notes, velocities, nullptr);
+  HvVoiceManager manager;
+  for (int note : {36, 43, 48, 55, 60, 64, 67, 72}) manager.noteEvent(note, 120);
+  float* velocities = manager.getVelocities();
+  SynthVoices voices(system, manager, nullptr);
   voices.inputs.setSynthSwitch(1.0f);
   voices.inputs.setWave(0.3f);  // 0.4 saw, 0.6 pulse
   voices.inputs.setResonance(0.6f);
@@ -30,7 +32,7 @@ static void BM_EightVoicesOneTick(benchmark::State& state) {
   for (auto _ : state) {
     if (++tick == kRetriggerTicks) {
       tick = 0;
-      for (float& v : velocities) v = v == 120.0f ? 121.0f : 120.0f;
+      for (int i = 0; i < 8; ++i) velocities[i] = velocities[i] == 120.0f ? 121.0f : 120.0f;
     }
     voices.updateSynthVoices();
     for (int n = 0; n < 32; ++n) {

@@ -18,6 +18,7 @@ struct alignas(16) FloatVec4 {
   float operator[](int i) const { return x[i]; }
 };
 
+// Four wide: vector x scalar, scalar x vector, vector + scalar, scalar + vector, vector - scalar.
 inline FloatVec4 operator*(FloatVec4 v, float s) {
   for (float& e : v.x) e *= s;
   return v;
@@ -72,6 +73,8 @@ inline FloatVec8 map(FloatVec8 v, Operation operation) {
 }
 }  // namespace floatvec_detail
 
+// Eight wide: vector with vector (+ - x /), vector x scalar, scalar x vector,
+// vector + scalar, scalar + vector, scalar - vector.
 inline FloatVec8 operator+(FloatVec8 a, const FloatVec8& b) {
   return floatvec_detail::zip(a, b, [](float p, float q) { return p + q; });
 }
@@ -115,6 +118,7 @@ struct alignas(16) FloatVec32 {
   float operator[](int i) const { return x[i]; }
 };
 
+// Thirty-two wide: vector x vector, vector + vector, vector + scalar, scalar + vector, vector x scalar.
 inline FloatVec32 operator*(FloatVec32 a, const FloatVec32& b) {
   for (int i = 0; i < FloatVec32::kSize; ++i) a.x[i] *= b.x[i];
   return a;

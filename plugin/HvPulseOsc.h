@@ -16,6 +16,7 @@ struct HvOscBase {
   float phaseIncrement = 1.0f;  ///< 2 x frequency / sample rate: phase units per sample
   HvSystemInfo* context;        ///< sample rate, note table and tick length
 
+  /** Phase 0 and increment 1 on the given context. */
   explicit HvOscBase(HvSystemInfo* owner) : context(owner) {}
 };
 
@@ -31,6 +32,7 @@ class HvPulseOsc : public HvAligned, public HvOscBase {
 
   /** Phase 0, increment 1, gain, width and filter state 0, buffer zeroed. */
   explicit HvPulseOsc(HvSystemInfo* owner) : HvOscBase(owner) {}
+  /** Virtual, so that the banks delete each oscillator as what it is. */
   virtual ~HvPulseOsc() = default;
 
   /**

@@ -105,12 +105,8 @@ float clampNote(float note) {
 
 }  // namespace
 
-SynthVoices::SynthVoices(HvSystemInfo& context, const float* notes, const float* velocities,
-                         DelaySmoothing* delay)
-    : context_(context),
-      notes_(notes != nullptr ? notes : silentVoices_.data()),
-      velocities_(velocities != nullptr ? velocities : silentVoices_.data()),
-      delay_(delay) {
+SynthVoices::SynthVoices(HvSystemInfo& context, HvVoiceManager& voiceManager, DelaySmoothing* delay)
+    : context_(context), notes_(voiceManager.getNotes()), velocities_(voiceManager.getVelocities()), delay_(delay) {
   for (int i = 0; i < kVoiceCount; ++i) {
     sawOscA[i] = std::make_unique<BlitSawOsc>(&context);
     sawOscB[i] = std::make_unique<BlitSawOsc>(&context);
@@ -235,51 +231,57 @@ void SynthVoices::updateSynthVoices() {
   if (delay_ != nullptr) delay_->smoothParameters();
 }
 
-void SynthVoices::runSawBank(Bank bank, std::array<std::unique_ptr<BlitSawOsc>, kVoiceCount>& oscillators,
-                             const FloatVec8& frequencies) {
+template <typename Oscillator, typename Start, typename Retune>
+void SynthVoices::runBank(Bank bank, std::array<std::unique_ptr<Oscillator>, kVoiceCount>& oscillators, Start start,
+                          Retune retune) {
   for (int i = 0; i < kVoiceCount; ++i) {
-    BlitSawOsc& saw = *oscillators[i];
+    Oscillator& oscillator = *oscillators[i];
     if (oscGate[i] != gateSeen[bank][i]) {
       gateSeen[bank][i] = oscGate[i];
       if (oscGate[i] == 0.0f) {
         active[bank][i] = 0;
-        saw.clearBuffer();
+        oscillator.clearBuffer();
       } else {
-        saw.setFrequency(frequencies[i]);
-        saw.restart();
-        saw.render();
+        start(oscillator, i);
         active[bank][i] = 1;
       }
     } else if (active[bank][i] != 0) {
-      saw.setFrequency(frequencies[i]);
-      saw.render();
+      retune(oscillator, i);
     }
   }
+}
+
+void SynthVoices::runSawBank(Bank bank, std::array<std::unique_ptr<BlitSawOsc>, kVoiceCount>& oscillators,
+                             const FloatVec8& frequencies) {
+  runBank(
+      bank, oscillators,
+      [&frequencies](BlitSawOsc& saw, int i) {
+        saw.setFrequency(frequencies[i]);
+        saw.restart();
+        saw.render();
+      },
+      [&frequencies](BlitSawOsc& saw, int i) {
+        saw.setFrequency(frequencies[i]);
+        saw.render();
+      });
 }
 
 void SynthVoices::runPulseBank(Bank bank,
                                std::array<std::unique_ptr<HvPulseOsc<kTickLength>>, kVoiceCount>& oscillators,
                                const FloatVec8& notes, float pulseWidth) {
-  for (int i = 0; i < kVoiceCount; ++i) {
-    HvPulseOsc<kTickLength>& pulse = *oscillators[i];
-    if (oscGate[i] != gateSeen[bank][i]) {
-      gateSeen[bank][i] = oscGate[i];
-      if (oscGate[i] == 0.0f) {
-        active[bank][i] = 0;
-        pulse.clearBuffer();
-      } else {
+  runBank(
+      bank, oscillators,
+      [&notes, pulseWidth](HvPulseOsc<kTickLength>& pulse, int i) {
         pulse.setNote(notes[i]);
         pulse.setPulseWidth(pulseWidth);
         pulse.resetPhase();
         pulse.tick();
-        active[bank][i] = 1;
-      }
-    } else if (active[bank][i] != 0) {
-      pulse.setNote(notes[i]);
-      pulse.setPulseWidth(pulseWidth);
-      pulse.tick();
-    }
-  }
+      },
+      [&notes, pulseWidth](HvPulseOsc<kTickLength>& pulse, int i) {
+        pulse.setNote(notes[i]);
+        pulse.setPulseWidth(pulseWidth);
+        pulse.tick();
+      });
 }
 
 FloatVec8 SynthVoices::renderVoiceSample() {

@@ -13,6 +13,8 @@
 #include "plugin/HvPulseOsc.h"
 #include "plugin/SynthInputs.h"
 
+#include "plugin/HvSimpleMidiManager.h"
+
 class DelaySmoothing;
 class HvSystemInfo;
 
@@ -38,19 +40,19 @@ enum EnvelopeStage : int32_t {
  */
 class SynthVoices {
  public:
-  static constexpr int kVoiceCount = 8;
+  static constexpr int kVoiceCount = HvVoiceManager::kVoiceCount;
+  static_assert(kVoiceCount == FloatVec8::kSize, "the per-sample code runs on two groups of four voices");
   static constexpr int kTickLength = 32;  ///< samples in the oscillators' buffers
   static constexpr float kPulseGain = 0.4f;
   /** Oscillator banks in the order the voice update drives them. */
   enum Bank { kSawA = 0, kSawB = 1, kPulseA = 2, kPulseB = 3, kBankCount = 4 };
 
   /**
-   * `notes` and `velocities` are the voice manager's eight-float arrays and
-   * must outlive the voices (null reads a silent voice manager of its own);
-   * `delay` gets the per-tick smoothing call (null: none). Builds the four
-   * banks of eight oscillators, the pulses with gain 0.4.
+   * Reads the note and velocity arrays of `voiceManager`, which must outlive
+   * the voices; `delay` gets the per-tick smoothing call (null: none).
+   * Builds the four banks of eight oscillators, the pulses with gain 0.4.
    */
-  SynthVoices(HvSystemInfo& context, const float* notes, const float* velocities, DelaySmoothing* delay);
+  SynthVoices(HvSystemInfo& context, HvVoiceManager& voiceManager, DelaySmoothing* delay);
   ~SynthVoices();
 
   SynthVoices(const SynthVoices&) = delete;
@@ -133,6 +135,11 @@ class SynthVoices {
   std::array<std::unique_ptr<HvPulseOsc<kTickLength>>, kVoiceCount> pulseOscB;
 
  private:
+  // One bank through step 7: a gate that opens starts the oscillator, one
+  // that closes stops it and clears its buffer, a running one is retuned.
+  template <typename Oscillator, typename Start, typename Retune>
+  void runBank(Bank bank, std::array<std::unique_ptr<Oscillator>, kVoiceCount>& oscillators, Start start,
+               Retune retune);
   void runSawBank(Bank bank, std::array<std::unique_ptr<BlitSawOsc>, kVoiceCount>& oscillators,
                   const FloatVec8& frequencies);
   void runPulseBank(Bank bank, std::array<std::unique_ptr<HvPulseOsc<kTickLength>>, kVoiceCount>& oscillators,
@@ -142,5 +149,4 @@ class SynthVoices {
   const float* notes_;
   const float* velocities_;
   DelaySmoothing* delay_;
-  std::array<float, kVoiceCount> silentVoices_{};  // read when no voice manager is given
 };

@@ -9,7 +9,9 @@
 
 #include "foundation/HvSystemInfo.h"
 #include "plugin/DelaySmoothing.h"
+#include "plugin/HvSimpleMidiManager.h"
 #include "plugin/SynthVoices.h"
+#include "tests/plugin/AllocationCounter.h"
 
 namespace {
 
@@ -33,7 +35,8 @@ struct EngineContext : HvSystemInfo {
   }
 };
 
-// The voices as the engine drives them, the voice manager's arrays as plain arrays.
+// The voices as the engine drives them. Tests that aim at one voice write the
+// voice manager's arrays directly.
 class SynthVoicesTest : public ::testing::Test {
  protected:
   SynthVoicesTest() { delay.voices = &voices; }
@@ -48,6 +51,16 @@ class SynthVoicesTest : public ::testing::Test {
     }
     return out;
   }
+  // The same without keeping the samples (allocates nothing).
+  float tickTotal() {
+    voices.updateSynthVoices();
+    float total = 0.0f;
+    for (int n = 0; n < 32; ++n) {
+      system.tickCounter = n;
+      total += sum(voices.renderVoiceSample());
+    }
+    return total;
+  }
   void ticks(int count) {
     for (int t = 0; t < count; ++t) tick();
   }
@@ -57,11 +70,12 @@ class SynthVoicesTest : public ::testing::Test {
   }
   float peakFor(float velocity) const { return velocity * voices.inputs.ampPeakScale.load(); }
 
-  alignas(16) float notes[8] = {};
-  alignas(16) float velocities[8] = {};
   EngineContext system{44100.0f};
+  HvVoiceManager manager;
+  float* notes = manager.getNotes();
+  float* velocities = manager.getVelocities();
   RecordingDelay delay;
-  SynthVoices voices{system, notes, velocities, &delay};
+  SynthVoices voices{system, manager, &delay};
 };
 
 TEST_F(SynthVoicesTest, BuildsFourBanksWithTheirPulseGain) {
@@ -350,9 +364,31 @@ TEST_F(SynthVoicesTest, SampleIndexOutsideTheTickIsHeldToTheBuffers) {
   EXPECT_TRUE(std::isfinite(sum(voices.renderVoiceSample())));
 }
 
-TEST(SynthVoicesWithoutManager, NullArraysReadAsSilentVoices) {
+TEST_F(SynthVoicesTest, NotesFromTheVoiceManagerSoundFromTheNextUpdate) {
+  voices.inputs.setAmpAttack(0.0f);
+  manager.noteEvent(60, 100);  // the first note goes to voice 1
+  tick();
+  EXPECT_EQ(voices.ampEnvState[1], kEnvelopeDecay);
+  EXPECT_EQ(voices.voiceNote[1], 60.0f);
+  EXPECT_EQ(voices.ampEnvState[0], kEnvelopeIdle);
+  manager.noteEvent(60, 0);
+  tick();
+  EXPECT_EQ(voices.ampEnvState[1], kEnvelopeRelease);
+}
+
+TEST_F(SynthVoicesTest, RenderingAllocatesNothing) {
+  for (int i = 0; i < 8; ++i) manager.noteEvent(48 + 3 * i, 100);
+  voices.inputs.setWave(0.3f);
+  tick();
+  testing_support::AllocationCounter counter;
+  for (int t = 0; t < 50; ++t) tickTotal();
+  EXPECT_EQ(counter.count(), 0u);
+}
+
+TEST(SynthVoicesAtAnotherRate, TakeTheContextsRateForTheFilter) {
   EngineContext system(48000.0f);
-  SynthVoices voices(system, nullptr, nullptr, nullptr);
+  HvVoiceManager manager;
+  SynthVoices voices(system, manager, nullptr);
   voices.updateSynthVoices();
   EXPECT_EQ(voices.ampEnvState[0], kEnvelopeIdle);
   EXPECT_FLOAT_EQ(voices.inputs.filterRadiansPerSample.load(), 6.283185f / 48000.0f);
