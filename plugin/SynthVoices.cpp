@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/DelaySmoothing.h"
+#include "plugin/HvEffect.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ float clampNote(float note) {
 
 }  // namespace
 
-SynthVoices::SynthVoices(HvSystemInfo& context, HvVoiceManager& voiceManager, DelaySmoothing* delay)
+SynthVoices::SynthVoices(HvSystemInfo& context, HvVoiceManager& voiceManager, HvEffect* delay)
     : context_(context), notes_(voiceManager.getNotes()), velocities_(voiceManager.getVelocities()), delay_(delay) {
   for (int i = 0; i < kVoiceCount; ++i) {
     sawOscA[i] = std::make_unique<BlitSawOsc>(&context);

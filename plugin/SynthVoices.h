@@ -15,7 +15,7 @@
 
 #include "plugin/HvSimpleMidiManager.h"
 
-class DelaySmoothing;
+class HvEffect;
 class HvSystemInfo;
 
 /** Stage of an envelope; the codes are the engine's. */
@@ -49,17 +49,17 @@ class SynthVoices {
 
   /**
    * Reads the note and velocity arrays of `voiceManager`, which must outlive
-   * the voices; `delay` gets the per-tick smoothing call (null: none).
+   * the voices; `delay` (the built-in delay) gets the per-tick smoothing call (null: none).
    * Builds the four banks of eight oscillators, the pulses with gain 0.4.
    */
-  SynthVoices(HvSystemInfo& context, HvVoiceManager& voiceManager, DelaySmoothing* delay);
+  SynthVoices(HvSystemInfo& context, HvVoiceManager& voiceManager, HvEffect* delay);
   ~SynthVoices();
 
   SynthVoices(const SynthVoices&) = delete;
   SynthVoices& operator=(const SynthVoices&) = delete;
 
   /** The delay the voice update drives at its end; null for none. Not while the audio thread renders. */
-  void setDelay(DelaySmoothing* delay) { delay_ = delay; }
+  void setDelay(HvEffect* delay) { delay_ = delay; }
 
   /**
    * The sample-rate set-up's saw schedule: every saw oscillator gets
@@ -148,5 +148,5 @@ class SynthVoices {
   HvSystemInfo& context_;
   const float* notes_;
   const float* velocities_;
-  DelaySmoothing* delay_;
+  HvEffect* delay_;
 };

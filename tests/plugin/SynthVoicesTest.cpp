@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/DelaySmoothing.h"
+#include "plugin/HvEffect.h"
 #include "plugin/HvSimpleMidiManager.h"
 #include "plugin/SynthVoices.h"
 #include "tests/plugin/AllocationCounter.h"
@@ -17,7 +17,8 @@ namespace {
 
 // Stands in for the delay: counts the smoothing calls and notes what the
 // voice update had finished when it was called.
-struct RecordingDelay : DelaySmoothing {
+struct RecordingDelay : HvEffect {
+  explicit RecordingDelay(HvSystemInfo* context) : HvEffect(194, 0, context, nullptr) {}
   void smoothParameters() override {
     ++calls;
     if (voices != nullptr) filterKSeen = voices->filterK[0];
@@ -74,7 +75,7 @@ class SynthVoicesTest : public ::testing::Test {
   HvVoiceManager manager;
   float* notes = manager.getNotes();
   float* velocities = manager.getVelocities();
-  RecordingDelay delay;
+  RecordingDelay delay{&system};
   SynthVoices voices{system, manager, &delay};
 };
 
