@@ -29,6 +29,8 @@ int32_t parkMillerStep(int32_t seed) {
   return product % 2147483647;
 }
 
+float parkMillerBipolar(int32_t seed) { return static_cast<float>(seed * kSeedScale); }
+
 float randomUnitStep(int32_t& seed, int add) {
   const auto base = static_cast<int32_t>(static_cast<uint32_t>(seed) + static_cast<uint32_t>(add));
   seed = parkMillerStep(base);
@@ -45,7 +47,7 @@ float randomUnit(int add) {
 float randomBipolar() {
   const int32_t seed = parkMillerStep(randomSeed.load(std::memory_order_relaxed));
   randomSeed.store(seed, std::memory_order_relaxed);
-  return static_cast<float>(seed * kSeedScale);
+  return parkMillerBipolar(seed);
 }
 
 int32_t getRandomSeed() { return randomSeed.load(std::memory_order_relaxed); }

@@ -33,3 +33,6 @@ void setRandomSeed(int32_t seed);
 
 /** One Park-Miller step: (seed · 16807) mod 2147483647 on the low 32 bits of the product, sign kept. */
 int32_t parkMillerStep(int32_t seed);
+
+/** A Park-Miller state as a value in (-1, 1): state · 4.656613e-10. */
+float parkMillerBipolar(int32_t seed);

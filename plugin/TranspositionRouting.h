@@ -1,0 +1,35 @@
+#pragma once
+// The transposition routing: the held transposition key becomes either a
+// semitone or a scale-step transposition of the step's pitch, by the
+// transposition mode, and the value the recording writes into the pitch
+// lane. 12 stands for no transposition on both paths.
+
+/**
+ * Inputs and outputs of the routing. The key selection writes
+ * `transposeKey`, the parameter entry the three settings; `route` and
+ * `computeRecordingValue` derive the outputs. Any thread that runs the
+ * network at the time; no allocation.
+ */
+struct TranspositionRouting {
+  static constexpr float kNoTransposition = 12.0f;
+  static constexpr float kNoKey = -1.0f;
+
+  /** Derives `keyValue` and the two transpositions from the inputs. */
+  void route();
+
+  /** Derives `recordingValue`: the key less 12 (keyboard mode 0) or 24 (mode 1), limited to −12..12. */
+  void computeRecordingValue();
+
+  // inputs
+  float transposeKey = kNoKey;     ///< the selected map's transposition key (held note − 60), −1 when none
+  float keyboardMode = 0.0f;       ///< 0 transposition keys 60..84, 1 60..108 (parameter 578)
+  float recording = 0.0f;          ///< 1 while recording (parameter 555)
+  float transpositionMode = 0.0f;  ///< 0 semitones, 1 scale steps (parameter 387)
+
+  // outputs
+  /** The key's value: transposeKey (mode 0) or transposeKey − 12 (mode 1) while a key is held and not recording, else 12. */
+  float keyValue = kNoTransposition;
+  float semitoneTransposition = kNoTransposition;   ///< T_t: the key's value in transposition mode 0, else 12
+  float scaleStepTransposition = kNoTransposition;  ///< T_s: the key's value in transposition mode 1, else 12
+  float recordingValue = 0.0f;                       ///< what a recording writes into the pitch lane
+};
