@@ -1,6 +1,7 @@
 #include "foundation/HvFloatZoneHandler.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 HvFloatZoneHandler::HvFloatZoneHandler(HvSystemInfo* system, int id, bool unregistered)
     : HvZoneHandler(system, id, unregistered) {
@@ -13,6 +14,10 @@ HvFloatZoneHandler::HvFloatZoneHandler(HvSystemInfo* system, int id, bool unregi
 }
 
 HvZone* HvFloatZoneHandler::createZone(int) { return new HvFloatZone(this); }
+
+bool HvFloatZoneHandler::isOwnZone(const HvZone* zone) const {
+  return typeid(*zone) == typeid(HvFloatZone) && static_cast<const HvFloatZone*>(zone)->getOwner() == this;
+}
 
 int HvFloatZoneHandler::zoneNumberForKey(int key) const {
   return static_cast<int>(zoneOfKey[static_cast<size_t>(std::clamp(key, 0, kTableSize - 1))].load());

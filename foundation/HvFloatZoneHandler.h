@@ -48,6 +48,7 @@ class HvFloatZoneHandler : public HvZoneHandler {
 
  protected:
   void zonesEdited() override { rebuildKeyTables(); }
+  bool isOwnZone(const HvZone* zone) const override;
 
  private:
   int32_t selectedZone = 0;

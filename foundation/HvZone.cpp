@@ -45,6 +45,14 @@ void HvZone::applyRecord(const HvZoneRecord& record) {
   setHigh(record.high);
 }
 
+void HvZone::resetForReuse() {
+  low = 0;
+  high = 0;
+  inUse.store(false);
+  deleted.store(false);
+  clearListeners();
+}
+
 int HvZone::readChunk(HvChunk* chunk, bool skip) {
   if (chunk == nullptr) return kResultRefused;
   const int32_t start = chunk->cursor();

@@ -41,6 +41,10 @@ class HvZoneInformer {
   /** Calls `zoneChanged(zone)` on every listener in list order. */
   void notifyListeners(HvZone* zone);
 
+ protected:
+  /** Forgets every listener (a zone object taken up again for another zone). */
+  void clearListeners() { listeners_.clear(); }
+
  private:
   std::vector<HvZoneListener*> listeners_;
 };
@@ -112,6 +116,8 @@ class HvZone : public HvChunkableClass, public HvZoneInformer {
   static int parseRecord(HvChunk& chunk, HvZoneRecord* out);
   /** Takes a checked record as `readChunk` does: range 0..127, then `setLow`, then `setHigh`. */
   void applyRecord(const HvZoneRecord& record);
+  /** Makes the object a new zone again (range 0..0, flags clear, no listeners); its handler reuses it. */
+  void resetForReuse();
 
  protected:
   int32_t low = 0;

@@ -1,6 +1,7 @@
 #include "foundation/HvZoneHandler.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "foundation/HvChunk.h"
 #include "foundation/HvSystemInfo.h"
@@ -33,6 +34,9 @@ void eraseFirst(std::vector<HvZone*>& list, const HvZone* zone) {
 HvZoneHandler::HvZoneHandler(HvSystemInfo* system, int id, bool unregistered)
     : HvChunkableClass(kChunkIdDefault), HvZoneHandlerInterface(system), HvInitInterface(id, unregistered) {
   if (system != nullptr) contextSerial_ = system->serial;
+  liveZones.reserve(kMaxZones);
+  pendingRemovals.reserve(kMaxZones);
+  spareZones_.reserve(kMaxZones);
   registry().join(this);
   registerWith(system);
 }
@@ -45,6 +49,8 @@ HvZoneHandler::~HvZoneHandler() {
     delete zone;
   }
   pendingRemovals.clear();
+  for (HvZone* zone : spareZones_) delete zone;
+  spareZones_.clear();
 }
 
 HvZoneHandler* HvZoneHandler::clipboard() { return registry().clipboard(); }
@@ -53,7 +59,7 @@ size_t HvZoneHandler::registeredCount() { return registry().members().size(); }
 
 // --- Record -------------------------------------------------------------------------
 
-int HvZoneHandler::parseRecord(HvChunk& chunk, HvZoneHandlerRecord* out) {
+int HvZoneHandler::checkRecord(HvChunk& chunk, int32_t* zoneCount) {
   if (chunk.wordsLeft() < 1) return kReadRefused;
   const int32_t version = chunk.readInt();
   if (version > 0) {
@@ -63,42 +69,47 @@ int HvZoneHandler::parseRecord(HvChunk& chunk, HvZoneHandlerRecord* out) {
   const int32_t count = chunk.readInt();
   const int64_t perZone = 1 + HvZone::kRecordWords;
   if (count < 0 || count > kMaxZones || count * perZone > chunk.wordsLeft()) return kReadRefused;
-  HvZoneHandlerRecord record;
-  record.zones.resize(static_cast<size_t>(count));
-  for (HvZoneRecord& zone : record.zones) {
+  for (int32_t i = 0; i < count; ++i) {
     chunk.readInt();  // the zone type: every zone here is of type 0
-    if (HvZone::parseRecord(chunk, &zone) != 1) return kReadRefused;
+    if (HvZone::parseRecord(chunk, nullptr) != 1) return kReadRefused;
   }
-  if (out != nullptr) *out = std::move(record);
+  if (zoneCount != nullptr) *zoneCount = count;
   return 1;
 }
 
-bool HvZoneHandler::takeRecord(const HvZoneHandlerRecord& record) {
-  if (liveZones.size() + record.zones.size() > static_cast<size_t>(kMaxZones)) return false;
-  for (const HvZoneRecord& keys : record.zones) {
-    HvZone* zone = createZone(0);
-    if (zone == nullptr) return false;
+bool HvZoneHandler::takeRecord(HvChunk& chunk) {
+  if (chunk.readInt() > 0) chunk.readInt();  // version, then the tag it carries
+  const int32_t count = chunk.readInt();
+  const int32_t end = chunk.cursor() + count * (1 + HvZone::kRecordWords);
+  bool taken = liveZones.size() + static_cast<size_t>(count) <= static_cast<size_t>(kMaxZones);
+  for (int32_t i = 0; taken && i < count; ++i) {
+    chunk.readInt();
+    HvZoneRecord keys;
+    HvZone::parseRecord(chunk, &keys);
+    HvZone* zone = takeZoneObject();
     zone->applyRecord(keys);
     if (!addZone(zone)) {
-      delete zone;
-      return false;
+      retireZone(zone);
+      taken = false;
     }
   }
-  return true;
+  chunk.setCursor(end);
+  return taken;
 }
 
 int HvZoneHandler::readChunk(HvChunk* chunk, bool skip) {
   if (chunk == nullptr) return kReadRefused;
   const int32_t start = chunk->cursor();
-  HvZoneHandlerRecord record;
-  const bool fits = parseRecord(*chunk, &record) == 1 &&
-                    (skip || liveZones.size() + record.zones.size() <= static_cast<size_t>(kMaxZones));
+  int32_t count = 0;
+  const bool fits = checkRecord(*chunk, &count) == 1 &&
+                    (skip || liveZones.size() + static_cast<size_t>(count) <= static_cast<size_t>(kMaxZones));
   if (!fits) {
     chunk->setCursor(start);
     return kReadRefused;
   }
   if (skip) return 1;
-  return takeRecord(record) ? 1 : kReadRefused;
+  chunk->setCursor(start);
+  return takeRecord(*chunk) ? 1 : kReadRefused;
 }
 
 void HvZoneHandler::writeChunk(HvChunk* chunk) {
@@ -144,7 +155,26 @@ void HvZoneHandler::eraseAndDelete(HvZone* zone) {
   // Out of both lists before it goes: a queued zone must not be left dangling.
   forgetPending(zone);
   eraseFirst(liveZones, zone);
-  delete zone;
+  retireZone(zone);
+}
+
+bool HvZoneHandler::isOwnZone(const HvZone* zone) const { return typeid(*zone) == typeid(HvZone); }
+
+void HvZoneHandler::retireZone(HvZone* zone) {
+  if (zone == nullptr) return;
+  if (spareZones_.size() < static_cast<size_t>(kMaxZones) && isOwnZone(zone)) {
+    zone->resetForReuse();
+    spareZones_.push_back(zone);
+  } else {
+    delete zone;
+  }
+}
+
+HvZone* HvZoneHandler::takeZoneObject() {
+  if (spareZones_.empty()) return createZone(0);
+  HvZone* zone = spareZones_.back();
+  spareZones_.pop_back();
+  return zone;
 }
 
 bool HvZoneHandler::addZone(HvZone* zone) {
@@ -310,11 +340,11 @@ void HvZoneHandler::copyZonesFrom(const HvZoneHandler* source) {
   clearZones(false);
   for (const HvZone* zone : source->liveZones) {
     if (zone->isDeleted()) continue;
-    HvZone* copy = createZone(zone->getZoneType());
+    HvZone* copy = takeZoneObject();
     if (copy == nullptr) return;
     copy->setRange(zone->getLow(), zone->getHigh());
     if (!addZone(copy)) {
-      delete copy;
+      retireZone(copy);
       return;  // busy or full: the rest would be refused the same way
     }
   }
@@ -334,11 +364,11 @@ void HvZoneHandler::randomizeZones(int keys) {
       c *= 0.92f;
       prev = i;
     } else if (r < c) {
-      HvZone* zone = createZone(0);
+      HvZone* zone = takeZoneObject();
       if (zone == nullptr) return;
       zone->setRange(i, i);
       if (!addZone(zone)) {
-        delete zone;
+        retireZone(zone);
         return;
       }
       c = prev == -1 ? p * 6.0f + 0.7f : p * 4.0f + 0.4f;

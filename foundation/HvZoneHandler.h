@@ -5,6 +5,10 @@
 // are only queued for removal, and a "changing" flag hides the list from
 // readers while it is rebuilt. Every handler of the process is in one
 // registry (for `clearGroup`) and one of them may be the handler clipboard.
+// Zone objects the handler made itself are kept for reuse when their zones
+// go, and its lists hold room for every zone from the start, so reading a
+// record (a program change on the audio thread) allocates only for zones
+// beyond those the handler has had before.
 
 #include <atomic>
 #include <cstdint>
@@ -15,11 +19,6 @@
 #include "foundation/HvInitInterface.h"
 #include "foundation/HvZone.h"
 #include "foundation/HvZoneHandlerInterface.h"
-
-/** A handler record once checked: the keys of each zone, in record order. */
-struct HvZoneHandlerRecord {
-  std::vector<HvZoneRecord> zones;
-};
 
 /**
  * The plain zone handler (zones of type `HvZone`). Edited on the
@@ -103,12 +102,15 @@ class HvZoneHandler : public HvChunkableClass, public HvZoneHandlerInterface, pu
   /** The zones of `source` not marked deleted replace this handler's (as `pasteZones`); nothing for null or itself. */
   void copyZonesFrom(const HvZoneHandler* source);
 
-  // --- Record parsing (the container checks all its handlers before it takes any) ---
+  // --- Record checking (the container checks all its handlers before it takes any) ---
 
-  /** Checks one handler record at the cursor and moves past it: 1 with its zones in `out`, else 3 (cursor not rewound). */
-  static int parseRecord(HvChunk& chunk, HvZoneHandlerRecord* out);
-  /** Adds the zones of a checked record; false when there is no room or a zone was refused. */
-  bool takeRecord(const HvZoneHandlerRecord& record);
+  /** Checks one handler record at the cursor and moves past it: 1 with its zone count in `*zoneCount`, else 3 (cursor not rewound). */
+  static int checkRecord(HvChunk& chunk, int32_t* zoneCount);
+  /**
+   * Adds the zones of the record at the cursor, which `checkRecord` accepted;
+   * the cursor ends after it. False when there is no room or a zone was refused.
+   */
+  bool takeRecord(HvChunk& chunk);
 
   /** The handler clipboard (the handler last given `copyZones`), or null. */
   static HvZoneHandler* clipboard();
@@ -120,6 +122,8 @@ class HvZoneHandler : public HvChunkableClass, public HvZoneHandlerInterface, pu
  protected:
   /** Runs after every change of the lists (also after a refused add); the float handler rebuilds its tables. */
   virtual void zonesEdited() {}
+  /** True for a zone this handler's `createZone` made, which it may therefore reuse. */
+  virtual bool isOwnZone(const HvZone* zone) const;
 
   std::vector<HvZone*> liveZones;        ///< owned; sorted by low key; zones marked deleted but in use stay
   std::vector<HvZone*> pendingRemovals;  ///< zones marked deleted that wait to be deleted
@@ -131,6 +135,11 @@ class HvZoneHandler : public HvChunkableClass, public HvZoneHandlerInterface, pu
   void queueZone(HvZone* zone);
   void forgetPending(HvZone* zone);
   void eraseAndDelete(HvZone* zone);
+  /** Keeps a zone object of its own for reuse (deletes any other). */
+  void retireZone(HvZone* zone);
+  /** A reused zone object or a new one from `createZone`. */
+  HvZone* takeZoneObject();
 
+  std::vector<HvZone*> spareZones_;  // owned, reset, at most kMaxZones
   std::optional<int> contextSerial_;
 };

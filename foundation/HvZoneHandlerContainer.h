@@ -254,25 +254,33 @@ int HvZoneHandlerContainer<Handler>::readChunk(HvChunk* chunk, bool skip) {
   const int32_t count = chunk->readInt();
   chunk->readInt();  // the edit index is the engine's to set
   if (count < kMinHandlers || count > kMaxHandlers) return refuse();
-  std::vector<HvZoneHandlerRecord> records(static_cast<size_t>(count));
-  for (HvZoneHandlerRecord& record : records) {
-    if (Handler::parseRecord(*chunk, &record) != 1) return refuse();
+  const int32_t firstRecord = chunk->cursor();
+  for (int32_t i = 0; i < count; ++i) {
+    if (Handler::checkRecord(*chunk, nullptr) != 1) return refuse();
   }
   if (skip) return 1;
+  const int32_t end = chunk->cursor();
 
   if (readShape() == ReadShape::fromRecord && count != handlerCount.load()) {
     deleteHandlers();
     handlerCount.store(count);
     buildHandlers(unregistered);
   }
+  // Second pass over the records just checked: nothing is stored aside, so
+  // a record of the built shape is read without allocating.
+  chunk->setCursor(firstRecord);
   bool taken = true;
   const int built = handlerCount.load();
   for (int i = 0; i < built; ++i) {
     Handler* handler = handlers[static_cast<size_t>(i)].get();
-    if (handler == nullptr) continue;
+    if (handler == nullptr) {
+      if (i < count) Handler::checkRecord(*chunk, nullptr);  // read past its record
+      continue;
+    }
     handler->clearZones(false);
-    if (i < count && !handler->takeRecord(records[static_cast<size_t>(i)])) taken = false;
+    if (i < count && !handler->takeRecord(*chunk)) taken = false;
   }
+  chunk->setCursor(end);
   return taken ? 1 : kReadRefused;
 }
 

@@ -299,6 +299,28 @@ TEST_F(ZoneHandler, ClearGroupStaysWithinOnePluginInstance) {
   EXPECT_EQ(sameGroup.zoneCount(), 1);
 }
 
+TEST_F(ZoneHandler, ReusedZoneObjectsStartAsNewZones) {
+  struct Listener : HvZoneListener {
+    void zoneChanged(HvZone*) override { ++calls; }
+    int calls = 0;
+  } listener;
+  addRanges(handler, {{1, 2}, {5, 6}});
+  for (int i = 0; i < 2; ++i) handler.zoneAt(i)->addListener(&listener);
+  handler.clearZones(false);
+
+  HvFloatZoneHandler source(nullptr, -1, true);
+  addRanges(source, {{10, 20}, {30, 40}, {50, 60}});
+  handler.copyZonesFrom(&source);
+  EXPECT_EQ(rangesOf(handler), (Ranges{{10, 20}, {30, 40}, {50, 60}}));
+  EXPECT_EQ(listener.calls, 0) << "a reused object has no listeners of the zone it was";
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(handler.zoneAt(i)->hasListener(&listener));
+    EXPECT_FALSE(handler.zoneAt(i)->isInUse());
+    EXPECT_EQ(static_cast<HvFloatZone*>(handler.zoneAt(i))->getOwner(), &handler);
+  }
+  EXPECT_EQ(handler.zoneOfKey[35], 2.0f);
+}
+
 TEST_F(ZoneHandler, RegistersWithItsContextUnlessUnregistered) {
   const size_t handlersBefore = HvZoneHandler::registeredCount();
   const size_t lanesBefore = system.lanes.size();
