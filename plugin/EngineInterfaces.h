@@ -1,9 +1,8 @@
 #pragma once
 // The narrow interfaces through which the engine core reaches the rest of the
-// plug-in object: its parameter entry, the built-in delay, the synthesizer's
-// saw oscillators and the whole-network operations of the derived values.
-// The plug-in object implements them (or adapts its members to them); tests
-// put recording stand-ins in their place.
+// plug-in object: its parameter entry and the whole-network operations of the
+// derived values. The plug-in object implements them; tests put recording
+// stand-ins in their place.
 
 /** The plug-in's parameter entry and its stored values. */
 class ParameterSink {
@@ -20,34 +19,6 @@ class ParameterSink {
 
  protected:
   ~ParameterSink() = default;
-};
-
-/** What the rate set-up does to the built-in delay. */
-class DelayControl {
- public:
-  /** Clears the delay's lines and glides. */
-  virtual void reset() = 0;
-  /** Re-derives the delay's times from the context; `tempoChange` is false at a rate set-up, true after a tempo change. */
-  virtual void sampleRateChanged(bool tempoChange) = 0;
-  /** Starts the delay after a reset. */
-  virtual void start() = 0;
-
- protected:
-  ~DelayControl() = default;
-};
-
-/** The synthesizer's saw oscillators, as far as the rate set-up sets them. */
-class SawRestartSchedule {
- public:
-  /**
-   * Every saw oscillator of both banks gets `countdown` and `interval`
-   * (samples to and between automatic restarts) and `startPhase` (a fraction
-   * of pi). Off the audio thread, or between ticks on it.
-   */
-  virtual void setSawRestartSchedule(float countdown, float interval, float startPhase) = 0;
-
- protected:
-  ~SawRestartSchedule() = default;
 };
 
 /** The two whole-network operations of the derived values that the set-up runs last. */

@@ -3,7 +3,9 @@
 #include "foundation/HvSystemInfo.h"
 #include "plugin/EngineInterfaces.h"
 #include "plugin/EngineRateFields.h"
+#include "plugin/HvEffect.h"
 #include "plugin/ReappliedParameters.h"
+#include "plugin/SynthVoices.h"
 
 namespace {
 
@@ -23,7 +25,9 @@ void RateAndTempoSetup::updateRateAndTempo(float sampleRate) {
   deriveTickFields();
   sizePerformanceLines();
   deriveBeatFields();
-  if (targets_.saws != nullptr) targets_.saws->setSawRestartSchedule(kNeverRestart, kNeverRestart, 0.0f);
+  if (targets_.synth != nullptr) {
+    targets_.synth->setSawRestartSchedule(BlitSawOsc::kNeverRestart, BlitSawOsc::kNeverRestart, 0.0f);
+  }
   fields_.filterRadiansPerSample = 6.283185f / context_.sampleRate;
   if (targets_.delay != nullptr) {
     targets_.delay->reset();

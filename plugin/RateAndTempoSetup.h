@@ -5,18 +5,18 @@
 // every control tick in which the host tempo changed; all three run the same
 // steps.
 
-class DelayControl;
+class HvEffect;
 class HvSystemInfo;
 class ParameterSink;
-class SawRestartSchedule;
+class SynthVoices;
 class WholeNetworkOperations;
 struct EngineRateFields;
 
 /** The parts of the plug-in the set-up drives; a null target is skipped. */
 struct RateSetupTargets {
   ParameterSink* parameters = nullptr;       ///< the parameter entry (step 10)
-  DelayControl* delay = nullptr;             ///< the built-in delay (step 7)
-  SawRestartSchedule* saws = nullptr;        ///< the saw oscillators (step 5)
+  HvEffect* delay = nullptr;                 ///< the built-in delay (step 7)
+  SynthVoices* synth = nullptr;              ///< the voices, for their saw oscillators (step 5)
   WholeNetworkOperations* network = nullptr; ///< recompute-all and transport change (step 11)
 };
 
@@ -28,8 +28,6 @@ struct RateSetupTargets {
  */
 class RateAndTempoSetup {
  public:
-  static constexpr float kNeverRestart = 2.0e9f;  ///< samples: saw restarts so far off that none occurs
-
   RateAndTempoSetup(HvSystemInfo& context, EngineRateFields& fields, const RateSetupTargets& targets);
 
   /**

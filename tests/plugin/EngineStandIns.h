@@ -1,13 +1,15 @@
 #pragma once
 // Recording stand-ins for the parts of the plug-in that the engine core
-// reaches through its narrow interfaces. Every call lands in one shared log,
-// so tests can check the order across all of them. The log's room is
-// reserved up front: recording allocates nothing while it stays within it.
+// reaches: its parameter entry, the whole-network operations and the
+// built-in delay. Every call lands in one shared log, so tests can check the
+// order across all of them. The log's room is reserved up front: recording
+// allocates nothing while it stays within it.
 
 #include <array>
 #include <vector>
 
 #include "plugin/EngineInterfaces.h"
+#include "plugin/HvEffect.h"
 
 namespace testing_support {
 
@@ -18,22 +20,16 @@ struct EngineCall {
     kDelayReset,
     kDelayRateChange,
     kDelayStart,
-    kSawSchedule,
     kRecomputeAll,
     kTransportChanged,
   };
   Kind kind;
-  int index = 0;     ///< parameter index; for a rate change 1 when it was a tempo change
-  float value = 0;   ///< parameter value; for the saw schedule the countdown
-  float second = 0;  ///< saw schedule: interval
-  float third = 0;   ///< saw schedule: start phase
+  int index = 0;    ///< parameter index; for a rate change 1 when it was a tempo change
+  float value = 0;  ///< parameter value
 };
 
-/** Parameter entry, delay, saws and whole-network operations, all recording into `calls`. */
-class RecordingEngine : public ParameterSink,
-                        public DelayControl,
-                        public SawRestartSchedule,
-                        public WholeNetworkOperations {
+/** Parameter entry and whole-network operations, recording into `calls`. */
+class RecordingEngine : public ParameterSink, public WholeNetworkOperations {
  public:
   static constexpr int kParameterCount = 586;
 
@@ -46,14 +42,13 @@ class RecordingEngine : public ParameterSink,
   float storedValue(int index) const override {
     return index >= 0 && index < kParameterCount ? stored[index] : 0.0f;
   }
-  void reset() override { record({EngineCall::kDelayReset}); }
-  void sampleRateChanged(bool tempoChange) override { record({EngineCall::kDelayRateChange, tempoChange ? 1 : 0}); }
-  void start() override { record({EngineCall::kDelayStart}); }
-  void setSawRestartSchedule(float countdown, float interval, float startPhase) override {
-    record({EngineCall::kSawSchedule, 0, countdown, interval, startPhase});
-  }
   void recomputeAll() override { record({EngineCall::kRecomputeAll}); }
   void transportChanged() override { record({EngineCall::kTransportChanged}); }
+
+  /** Appends `call` while the reserved room lasts. */
+  void record(const EngineCall& call) {
+    if (calls.size() < calls.capacity()) calls.push_back(call);
+  }
 
   /** The calls of one kind, in order. */
   std::vector<EngineCall> callsOf(EngineCall::Kind kind) const {
@@ -66,11 +61,24 @@ class RecordingEngine : public ParameterSink,
 
   std::vector<EngineCall> calls;
   std::array<float, kParameterCount> stored{};  ///< what storedValue answers
+};
+
+/** A delay that records its reset, rate change and start into an engine's log. */
+class RecordingDelay : public HvEffect {
+ public:
+  RecordingDelay(HvSystemInfo* context, RecordingEngine& log) : HvEffect(194, 0, context, nullptr), log_(log) {}
+
+  void reset() override { log_.record({EngineCall::kDelayReset}); }
+  void sampleRateChanged(bool tempoChange) override {
+    log_.record({EngineCall::kDelayRateChange, tempoChange ? 1 : 0});
+  }
+  int start() override {
+    log_.record({EngineCall::kDelayStart});
+    return 1;
+  }
 
  private:
-  void record(const EngineCall& call) {
-    if (calls.size() < calls.capacity()) calls.push_back(call);
-  }
+  RecordingEngine& log_;
 };
 
 }  // namespace testing_support

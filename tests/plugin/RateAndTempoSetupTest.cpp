@@ -8,12 +8,15 @@
 #include "foundation/HvSystemInfo.h"
 #include "foundation/RegisteredBufferList.h"
 #include "plugin/EngineRateFields.h"
+#include "plugin/HvSimpleMidiManager.h"
 #include "plugin/ReappliedParameters.h"
+#include "plugin/SynthVoices.h"
 #include "tests/plugin/EngineStandIns.h"
 
 namespace {
 
 using testing_support::EngineCall;
+using testing_support::RecordingDelay;
 using testing_support::RecordingEngine;
 
 // The plug-in runs its context with a control tick of 32 samples.
@@ -27,12 +30,17 @@ class RateAndTempoSetupTest : public ::testing::Test {
   RateAndTempoSetupTest()
       : context(4, &bufferList, nullptr),
         fields(withEngineTick(context)),
-        setup(context, fields, {&engine, &engine, &engine, &engine}) {}
+        delay(&context, engine),
+        voices(context, voiceManager, nullptr),
+        setup(context, fields, {&engine, &delay, &voices, &engine}) {}
 
   RegisteredBufferList bufferList;
   HvSystemInfo context;
   EngineRateFields fields;
   RecordingEngine engine;
+  RecordingDelay delay;
+  HvVoiceManager voiceManager;
+  SynthVoices voices;
   RateAndTempoSetup setup;
 };
 
@@ -151,21 +159,34 @@ TEST_F(RateAndTempoSetupTest, SendsTheListedParametersInOrderWithZeroForTheMarke
   }
 }
 
-TEST_F(RateAndTempoSetupTest, DrivesTheSawsTheDelayAndTheNetworkInOrder) {
+TEST_F(RateAndTempoSetupTest, SawsNeverRestartByThemselves) {
+  for (auto* bank : {&voices.sawOscA, &voices.sawOscB}) {
+    for (auto& saw : *bank) {
+      saw->restartCountdown = 17.0f;
+      saw->restartInterval = 17.0f;
+      saw->startPhase = 0.5f;
+    }
+  }
+  setup.updateRateAndTempo(44100.0f);
+  for (auto* bank : {&voices.sawOscA, &voices.sawOscB}) {
+    for (auto& saw : *bank) {
+      EXPECT_EQ(saw->restartCountdown, 2.0e9f);
+      EXPECT_EQ(saw->restartInterval, 2.0e9f);
+      EXPECT_EQ(saw->startPhase, 0.0f);
+    }
+  }
+}
+
+TEST_F(RateAndTempoSetupTest, DrivesTheDelayThenTheParametersThenTheNetwork) {
   setup.updateRateAndTempo(44100.0f);
   std::vector<EngineCall::Kind> order;  // runs of one kind (the 111 dispatches) as one entry
   for (const EngineCall& call : engine.calls) {
     if (order.empty() || order.back() != call.kind) order.push_back(call.kind);
   }
-  const std::vector<EngineCall::Kind> expected = {
-      EngineCall::kSawSchedule,  EngineCall::kDelayReset,   EngineCall::kDelayRateChange, EngineCall::kDelayStart,
-      EngineCall::kSetParameter, EngineCall::kRecomputeAll, EngineCall::kTransportChanged};
+  const std::vector<EngineCall::Kind> expected = {EngineCall::kDelayReset,   EngineCall::kDelayRateChange,
+                                                  EngineCall::kDelayStart,   EngineCall::kSetParameter,
+                                                  EngineCall::kRecomputeAll, EngineCall::kTransportChanged};
   EXPECT_EQ(order, expected);
-
-  const EngineCall saws = engine.callsOf(EngineCall::kSawSchedule).at(0);
-  EXPECT_EQ(saws.value, 2.0e9f);
-  EXPECT_EQ(saws.second, 2.0e9f);
-  EXPECT_EQ(saws.third, 0.0f);
   EXPECT_EQ(engine.callsOf(EngineCall::kDelayRateChange).at(0).index, 0);  // not a tempo change
 }
 

@@ -7,7 +7,9 @@
 #include "foundation/RegisteredBufferList.h"
 #include "plugin/DerivedValueNetwork.h"
 #include "plugin/EngineRateFields.h"
+#include "plugin/HvSimpleMidiManager.h"
 #include "plugin/RateAndTempoSetup.h"
+#include "plugin/SynthVoices.h"
 #include "tests/plugin/AllocationCounter.h"
 #include "tests/plugin/EngineStandIns.h"
 
@@ -19,8 +21,11 @@ TEST(RateSetupAllocation, TheTempoPathAtAnUnchangedRateAllocatesNothing) {
   context.setTickLength(32);
   EngineRateFields fields(context);
   testing_support::RecordingEngine engine;
+  testing_support::RecordingDelay delay(&context, engine);
+  HvVoiceManager voiceManager;
+  SynthVoices voices(context, voiceManager, &delay);
   DerivedValueNetwork network(context, nullptr);
-  RateAndTempoSetup setup(context, fields, {&engine, &engine, &engine, &network});
+  RateAndTempoSetup setup(context, fields, {&engine, &delay, &voices, &network});
   setup.updateRateAndTempo(48000.0f);
 
   context.setTempo(133.0);
