@@ -61,6 +61,7 @@ class LoopBars {
 
   /** Loop-bar mode (parameter 367's value): above 0 each group plays its own loop, else the pitch group's. Recomputes all. */
   void setLoopBarMode(float mode);
+  /** The loop-bar mode last set. */
   float loopBarMode() const { return mode_; }
 
   /** A group's own loop from `start` to `end` (exclusive); the pitch group's change fans out to all. */

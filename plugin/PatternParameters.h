@@ -76,6 +76,7 @@ class PatternParameters {
   /** Stores `v` at `position` of `pattern` (both held to their ranges). */
   void setValue(int pattern, int position, float v);
 
+  /** One pattern's 34 values. */
   using Row = std::array<std::atomic<float>, kPatternParameterCount>;
 
   /** The snapshot: each pattern's 34 values, position order. */
