@@ -57,6 +57,10 @@ float HvTable::rawValue(int i) const {
   return valueAt(i);
 }
 
+void HvTable::setRawValue(int i, float v) {
+  if (static_cast<uint32_t>(i) < static_cast<uint32_t>(count)) storeValue(i, v);
+}
+
 float HvTable::clampToBounds(float v) const {
   if (v > max) v = max;
   if (v < min) v = min;

@@ -72,6 +72,9 @@ class HvTable : public HvChunkableClass {
    * of a record without marker (normalised values). The values go into this table's own
    * array. `kRecordRead`, or `kRecordRefused` (cursor back at the record, table unchanged)
    * when the count is below 1 or the values run past the chunk. With `skip` reads past.
+   * A record of another size resizes the table (`ReadShape::fromRecord`), or
+   * (`ReadShape::keepBuilt`) fills the steps both share, sets the table's other steps
+   * to the default and reads past the rest.
    */
   int readChunk(HvChunk* chunk, bool skip) override;
   /** Appends default, max, min, the marker, version 1, count and the values (not the mirror). */
@@ -84,16 +87,6 @@ class HvTable : public HvChunkableClass {
    * A record that runs past the chunk appends nothing and leaves the chunk's overrun raised.
    */
   void readChunkValues(HvChunk* chunk, std::vector<float>* out) override;
-
-  /**
-   * How a record of another shape is read. Adopt (the default, the stored formats'
-   * behaviour): a table record resizes the table, a row record sets the row count.
-   * Keep the built shape (a state or preset file never resizes a lane): a record of
-   * another size is read as far as it fits; values it lacks keep what they hold and
-   * values beyond the built shape are read past.
-   */
-  void setReadsIntoBuiltShape(bool keepBuiltShape) { readsIntoBuiltShape = keepBuiltShape; }
-  bool readsIntoBuiltShapeMode() const { return readsIntoBuiltShape; }
 
   // --- Shape -----------------------------------------------------------------
 
@@ -186,6 +179,11 @@ class HvTable : public HvChunkableClass {
   int getCount() const { return count; }
   /** Value i as stored, no busy test (0 outside 0..count; index count is the mirror). */
   float rawValue(int i) const;
+  /**
+   * Stores v at step i (0..count-1, else nothing) as it stands: no busy test, no
+   * neighbour rule; step 0 refreshes the mirror. For pastes between rows.
+   */
+  void setRawValue(int i, float v);
   /** True when every bit of `bits` is set in the flag word. */
   bool hasFlags(uint32_t bits) const { return (flags.load(std::memory_order_acquire) & bits) == bits; }
   /** The context the table was built with (may be null). */
@@ -231,13 +229,14 @@ class HvTable : public HvChunkableClass {
   float clampToBounds(float v) const;
   /** The interpolated value at p, which lies within 0..count. */
   float interpolatedAt(float p) const;
+  /** Default, max and min as a record gives them. */
+  void takeRecordBounds(float recordDefault, float recordMax, float recordMin);
   /** The whole steps of `beats` as a count, or -1 when it is no usable count. */
   static int stepsOf(float beats);
   /** (v + 0.5 in single precision) − 0.5, rounded to a whole number with ties to even. */
   static float roundedToWhole(float v);
 
   HvSystemInfo* system;
-  bool readsIntoBuiltShape = false;
 
  private:
   void allocateValues(int n, int mode);

@@ -15,6 +15,12 @@ void HvTable::writeChunk(HvChunk* chunk) {
   for (int i = 0; i < count; ++i) chunk->writeFloat(valueAt(i));
 }
 
+void HvTable::takeRecordBounds(float recordDefault, float recordMax, float recordMin) {
+  defaultValue = recordDefault;
+  max = recordMax;
+  min = recordMin;
+}
+
 int HvTable::readChunk(HvChunk* chunk, bool skip) {
   if (chunk == nullptr) return kRecordRefused;
   const int32_t start = chunk->cursor();
@@ -29,10 +35,9 @@ int HvTable::readChunk(HvChunk* chunk, bool skip) {
   }
 
   raiseBusy();
-  defaultValue = head.defaultValue;
-  max = head.max;
-  min = head.min;
-  if (!readsIntoBuiltShape) setSize(head.count, kFillWithDefault);
+  takeRecordBounds(head.defaultValue, head.max, head.min);
+  const bool keepBuilt = readShape() == ReadShape::keepBuilt;
+  if (!keepBuilt) setSize(head.count, kFillWithDefault);
   clearBusy();
 
   // The values go into this table's own array, also on a table with rows.
@@ -44,6 +49,8 @@ int HvTable::readChunk(HvChunk* chunk, bool skip) {
     else
       HvTable::setStep(i, v);
   }
+  // Steps a shorter record lacks take the default, as a resize to it would give.
+  for (int i = head.count; i < count; ++i) HvTable::setStep(i, defaultValue);
   return kRecordRead;
 }
 

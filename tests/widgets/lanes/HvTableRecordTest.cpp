@@ -140,8 +140,7 @@ TEST_F(HvTableRecordTest, ARecordOfTheOwnShapeResizesNothing) {
 
 TEST_F(HvTableRecordTest, InTheBuiltShapeARecordIsReadAsFarAsItFits) {
   HvTable longer(&system, 3);
-  longer.setReadsIntoBuiltShape(true);
-  EXPECT_TRUE(longer.readsIntoBuiltShapeMode());
+  longer.setReadShape(HvChunkableClass::ReadShape::keepBuilt);
   std::vector<uint32_t> words;
   appendTableRecord(words, 0.0f, 1.0f, 0.0f, true, 1, 5, {0.1f, 0.2f, 0.3f, 0.4f, 0.5f});
   words.push_back(77);
@@ -152,14 +151,15 @@ TEST_F(HvTableRecordTest, InTheBuiltShapeARecordIsReadAsFarAsItFits) {
   EXPECT_EQ(chunk.readInt(), 77);  // the two values beyond were read past
 
   HvTable shorter(&system, 4);
-  shorter.setReadsIntoBuiltShape(true);
+  shorter.setReadShape(HvChunkableClass::ReadShape::keepBuilt);
+  shorter.defaultValue = 0.5f;
   fill(shorter, {0.9f, 0.9f, 0.9f, 0.9f});
   std::vector<uint32_t> two;
-  appendTableRecord(two, 0.0f, 1.0f, 0.0f, true, 1, 2, {0.1f, 0.2f});
+  appendTableRecord(two, 0.25f, 1.0f, 0.0f, true, 1, 2, {0.1f, 0.2f});
   HvChunk second;
   attach(second, two);
   EXPECT_EQ(shorter.readChunk(&second, false), HvTable::kRecordRead);
-  EXPECT_EQ(valuesOf(shorter), (std::vector<float>{0.1f, 0.2f, 0.9f, 0.9f}));
+  EXPECT_EQ(valuesOf(shorter), (std::vector<float>{0.1f, 0.2f, 0.25f, 0.25f}));  // the record's default
 }
 
 TEST_F(HvTableRecordTest, ChunkValuesAreReadForTheTablesOwnCount) {

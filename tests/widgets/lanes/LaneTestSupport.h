@@ -5,10 +5,12 @@
 #include <bit>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "foundation/HvChunk.h"
 #include "widgets/lanes/HvTable.h"
+#include "widgets/lanes/HvTableXY.h"
 
 namespace lane_test {
 
@@ -57,6 +59,28 @@ std::vector<uint32_t> recordImage(Object& object) {
       }))
     return {};
   return std::vector<uint32_t>(chunk.words(), chunk.words() + chunk.cursor());
+}
+
+/** Everything a row record carries, for comparing two lanes. */
+struct LaneImage {
+  float defaultValue, max, min;
+  int count;
+  std::vector<std::vector<float>> rows;
+  std::string name;
+  bool operator==(const LaneImage&) const = default;
+};
+
+inline LaneImage imageOf(const HvTableXY& lane) {
+  LaneImage image{lane.defaultValue, lane.max, lane.min, lane.getCount(), {}, *lane.getName()};
+  for (int r = 0; r < lane.getRowCount(); ++r) image.rows.push_back(valuesOf(*lane.getRow(r)));
+  return image;
+}
+
+/** Sets every row r, step c of `lane` to base + r + c / 100 (raw). */
+inline void fillRows(HvTableXY& lane, float base = 0.0f) {
+  for (int r = 0; r < lane.getRowCount(); ++r)
+    for (int c = 0; c < lane.getRow(r)->getCount(); ++c)
+      lane.getRow(r)->setRawValue(c, base + static_cast<float>(r) + static_cast<float>(c) / 100.0f);
 }
 
 }  // namespace lane_test
