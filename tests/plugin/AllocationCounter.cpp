@@ -5,6 +5,7 @@
 #include "tests/plugin/AllocationCounter.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -12,9 +13,11 @@ namespace {
 
 std::atomic<bool> armed{false};
 std::atomic<std::size_t> allocations{0};
+std::atomic<std::size_t> failFrom{SIZE_MAX};
 
 void* allocate(std::size_t bytes, std::size_t alignment) {
   if (armed.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+  if (bytes >= failFrom.load(std::memory_order_relaxed)) return nullptr;
   if (bytes == 0) bytes = 1;
   void* block = nullptr;
   if (alignment <= alignof(std::max_align_t)) {
@@ -44,6 +47,10 @@ AllocationCounter::AllocationCounter() {
 AllocationCounter::~AllocationCounter() { armed.store(false); }
 
 std::size_t AllocationCounter::count() const { return allocations.load(); }
+
+AllocationFailure::AllocationFailure(std::size_t bytes) { failFrom.store(bytes); }
+
+AllocationFailure::~AllocationFailure() { failFrom.store(SIZE_MAX); }
 
 }  // namespace testing_support
 

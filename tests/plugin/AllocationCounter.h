@@ -2,7 +2,8 @@
 // Counts heap allocations made while armed, for tests that prove real-time
 // code allocates nothing. The counting global operator new lives in
 // AllocationCounter.cpp and serves the whole test program; it counts only
-// between arm() and disarm(), on any thread.
+// between arm() and disarm(), on any thread. It can also make large
+// allocations fail, for tests of what code does when memory runs out.
 
 #include <cstddef>
 
@@ -18,6 +19,18 @@ class AllocationCounter {
 
   /** Allocations (any form of operator new) since construction. */
   std::size_t count() const;
+};
+
+/**
+ * For its lifetime every allocation of `bytes` or more fails (std::bad_alloc,
+ * or null from the nothrow forms), on any thread; smaller ones go through.
+ */
+class AllocationFailure {
+ public:
+  explicit AllocationFailure(std::size_t bytes);
+  ~AllocationFailure();
+  AllocationFailure(const AllocationFailure&) = delete;
+  AllocationFailure& operator=(const AllocationFailure&) = delete;
 };
 
 }  // namespace testing_support
