@@ -1,7 +1,10 @@
 // Names of the MIDI controllers 0 to 126, as the controller menus show them.
-// Undefined controllers and 118 to 126 show a hash sign and their number.
-// "Porta " (84, portamento control) keeps its trailing space: stored
-// controller maps and menus show it that way.
+// Undefined controllers show a hash sign and their number. The table is the
+// system's own list, not MIDI 1.0's numbering in every row: "GenPurp1" to
+// "GenPurp4" sit at 12 to 15, the low-byte names from "FootLSB" on sit one
+// row early, 118 reads "#119" and 119 to 126 carry the channel-mode names
+// that MIDI numbers 120 to 127. Trailing blanks ("Porta ", "Reset ",
+// "Local ") belong to the texts: stored controller maps and menus show them.
 
 #include "foundation/ControllerNames.h"
 
@@ -18,5 +21,6 @@ const char* const kControllerNames[kControllerNameCount] = {
     "#90", "ExtFx1 Depth", "ExtFx2 Depth", "ExtFx3 Depth", "ExtFx4 Depth", "ExtFx5 Depth",
     "Data inc", "Data dec", "Nrpn LSB", "Nrpn MSB", "Rpn LSB", "Rpn MSB", "#102", "#103", "#104",
     "#105", "#106", "#107", "#108", "#109", "#110", "#111", "#112", "#113", "#114", "#115", "#116",
-    "#117", "#118", "#119", "#120", "#121", "#122", "#123", "#124", "#125", "#126",
+    "#117", "#119", "AllSound off", "Reset ", "Local ", "AllNotes off", "Omni ON", "Omni OFF",
+    "Mono ON", "Poly ON",
 };
