@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "foundation/ChordPatterns.h"
+#include "foundation/ChordTones.h"
 
 const std::array<const char*, 12> chordTypeNames = {
     "Dur", "Moll", "Dur+", "Min-", "Maj", "Min", "Maj7", "Min7", "k6Plus", "k6Minus", "k9", "?"};
@@ -63,3 +64,8 @@ const char* ChordAnalyse::chordTypeName(int type) {
 const char* ChordAnalyse::rootName() const { return noteNames[root <= kNoRoot ? root : kNoRoot]; }
 
 const char* ChordAnalyse::typeName() const { return chordTypeName(type); }
+
+unsigned ChordAnalyse::snapToChord(unsigned note) const {
+  if (root == kNoRoot || type == kNoType) return note;
+  return snapToChordTone(note, root, type);
+}

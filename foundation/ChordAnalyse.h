@@ -23,6 +23,7 @@ class ChordAnalyse {
 
   /** Empty mask, no root (12), no type (11). */
   ChordAnalyse();
+  /** Owns nothing; virtual so that an analyser deleted through a base pointer is freed whole. */
   virtual ~ChordAnalyse() = default;
 
   /** Forgets every note: no root, no type, empty mask. Answers 0. */
@@ -42,6 +43,13 @@ class ChordAnalyse {
 
   /** Name of the current chord type, "?" when there is none. */
   const char* typeName() const;
+
+  /**
+   * `note` moved onto a tone of the current chord (snapToChordTone with this
+   * root and type); unchanged while no chord is known or the type has no
+   * chord-tone row ("k9").
+   */
+  unsigned snapToChord(unsigned note) const;
 
   float rootValue;    ///< root as a float; 12.0 = none
   float typeValue;    ///< type as a float; 11.0 = none
