@@ -1,0 +1,172 @@
+#pragma once
+// The plug-in: one object per instance holding the whole engine state. This
+// part gives it its parameter model: the 287 control descriptors, one
+// ParameterRecord per internal index, the registration lists that the state
+// chunk, the host, the settings and the destructor walk, the five page
+// switches of the editor, the pattern snapshot, and the parameter entry
+// `setParameter`, the one writer of the model.
+//
+// The model is built once by `initModel` in seven steps, each in its own
+// file (Model*.cpp), so each group of indices sets up its records in its
+// own place; the parameter entry's cases are registered per group in the
+// same way (ParameterCases*.cpp).
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/HvBPMChangeInterface.h"
+#include "foundation/HvSystemInfo.h"
+#include "foundation/RegisteredBufferList.h"
+#include "plugin/ControlDescriptor.h"
+#include "plugin/EngineInterfaces.h"
+#include "plugin/HvPluginBase.h"
+#include "plugin/PageSwitch.h"
+#include "plugin/ParameterCases.h"
+#include "plugin/ParameterRecord.h"
+#include "plugin/PatternParameters.h"
+#include "plugin/PresetCategory.h"
+
+/**
+ * The plug-in object. Built and destroyed on the host's thread while no
+ * block runs. `setParameter` may be called from any thread (editor, host,
+ * audio thread); it takes no lock and allocates nothing.
+ */
+class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink {
+ public:
+  static constexpr int kProgramCount = 128;
+  static constexpr int kHostParameterCount = 46;
+  /** The page switches' indices, in the order of `pageSwitches`. */
+  static constexpr std::array<int, 5> kPageSwitchIndices{46, 344, 367, 518, 578};
+
+  /** Builds the plug-in for the host behind `audioMaster` (may be null). */
+  explicit HvUniClient(audioMasterCallback audioMaster);
+  /** Writes the per-user values back to the settings first, then frees everything. */
+  ~HvUniClient() override;
+
+  // --- Parameter entry ---------------------------------------------------------------------
+
+  /**
+   * The parameter entry: sets internal index `index` (0..585) to the
+   * normalised `value`. Any other index, and every index without a case,
+   * changes nothing. Stores the value as received, writes the pattern
+   * snapshot for the per-pattern indices, derives the record's value and
+   * integer, runs the index's follow-ups and tells the editor. Any thread.
+   */
+  void setParameter(VstInt32 index, float value) override;
+  /** The normalised value last stored for internal index `index`; 0.0 outside 0..585. */
+  float storedValue(int index) const override;
+  /** For a host parameter 0..45 only: `setParameter`, then the value reported to the host. Other indices do nothing. */
+  void setParameterAutomated(VstInt32 index, float value) override;
+  /** The normalised value last stored for host parameter `index` (0..45); 0.0 for any other index. */
+  float getParameter(VstInt32 index) override;
+
+  // --- Model -------------------------------------------------------------------------------
+
+  /** Every row of the pattern snapshot := each slot's descriptor default; the current pattern := 0. */
+  void initPatternValues();
+  /** Creates the preset folders' settings of every preset category from "contentpath" (values already there are kept). */
+  void setUpRegistryPaths();
+
+  /** The descriptor of index `tag`, or null (inert indices, 551, out of range). */
+  ControlDescriptor* descriptorOf(int tag) const;
+  /** The record of internal index `index` (0..585; other indices give the record of 0). */
+  ParameterRecord& record(int index);
+  /** The page switch of `index` (one of kPageSwitchIndices), or null. */
+  const PageSwitch* pageSwitchOf(int index) const;
+  /** The parameter entry's table of cases. */
+  static const ParameterCaseTable& parameterCases();
+
+  /** First entry of `list` whose state id is `id`; null when none. */
+  static ControlDescriptor* findEntryById(const std::vector<ControlDescriptor*>& list, int id);
+  /** First entry of `list` whose tag is `tag`; null when none. */
+  static ControlDescriptor* findEntryByTag(const std::vector<ControlDescriptor*>& list, int tag);
+
+  // --- Registration lists: filled by initModel, unchanged afterwards -----------------------
+
+  /** Every descriptor, in construction order. */
+  std::vector<ControlDescriptor*> controlList;
+  /** The state lists: bank 0 (117, the record order of every state chunk) and bank 1 (23, synthesizer presets). */
+  std::array<std::vector<ControlDescriptor*>, 2> stateLists;
+  /** The descriptors a state read first sets to their defaults, in order. */
+  std::vector<ControlDescriptor*> resetList;
+  /** The descriptors that mirror a global setting: "LOCK_ASSIGN" (1), then "Ignore" (0). */
+  std::vector<ControlDescriptor*> settingList;
+  /** Slot i: the descriptor of host parameter i. */
+  std::array<ControlDescriptor*, kHostParameterCount> hostParameters{};
+  /** The preset categories: "Global Presets", then "Synth Presets". */
+  std::vector<PresetCategory> presetCategories;
+
+  /**
+   * The pattern snapshot: per pattern the values of the 34 per-pattern
+   * parameters (`patternValues`), the row written (`currentPattern`), and
+   * the operations that apply, copy and paste a row through the parameter entry.
+   */
+  PatternParameters patternParameters{*this};
+
+  /** The lane step the per-step indices write; -1 (none) until the controller map sets it. */
+  std::atomic<int> editStep{-1};
+
+  // --- Engine context ---------------------------------------------------------------------
+
+  RegisteredBufferList bufferList;
+  TempoListenerList tempoListeners;
+  /** The sample-rate and tempo context every lane and effect is built with. */
+  HvSystemInfo system;
+
+ private:
+  // The seven steps of the model build, in order; each in its own file.
+  void initModel();
+  void initModTrackPage();       // 1: page switch 46
+  void registerDescriptors();    // 2: the registration lists, host slots, page switches 344..578, selector 513
+  void initTransportModel();     // 3: transport, performance, pattern sequencer, recording, settings
+  void initScaleModel();         // 4: scale tables, root key, scale, keyboard transposition
+  void initLaneModel();          // 5: lanes, default patterns and their records
+  void initSynthModel();         // 6: synthesizer, delay, MIDI output, settings, first modulation track
+  void initTrackModels();        // 7: modulation tracks 2..8 and the remaining records
+  void setPatternDefaults();     // the defaults of the snapshot's descriptors
+
+  // Helpers of the steps.
+  /** Stores a record's initial normalised value and value (its integer := trunc(value)). */
+  void initRecord(int index, float normalised, float value);
+  /** Marks index's descriptor as a switch. */
+  void markSwitch(int index);
+  /** A per-user value: the normalised value from the settings (else `defaultValue`); value and integer from the default. */
+  void initKeptInRegistry(int index, float defaultValue);
+  /** Appends index's descriptor to the reset list with `defaultValue` and reset bank 0. */
+  void addToResetList(int index, float defaultValue);
+  /** Appends index's descriptor to the setting list, mirroring global setting `setting`. */
+  void addToSettingList(int index, int setting);
+
+  // The parameter entry's shared steps.
+  void applyForm(const ParameterCase& parameterCase, ParameterRecord& record, float value);
+  void notifyEditor(const ParameterCase& parameterCase, int index);
+
+  // Actions shared by several groups: the page switches and the follow-ups.
+  void switchPage(int index, float value);
+  void forwardSwitchChange(int index, float value);
+
+  // The cases of each index group, registered once into the table.
+  static void registerGlobalCases(ParameterCaseTable& table);      // 0..16, 36..81
+  static void registerSynthCases(ParameterCaseTable& table);       // 17..35
+  static void registerTrackCases(ParameterCaseTable& table);       // 82..318
+  static void registerSequencerCases(ParameterCaseTable& table);   // 319..396 settings
+  static void registerLaneCases(ParameterCaseTable& table);        // lane indices and lane commands
+  static void registerGlobalLaneCases(ParameterCaseTable& table);  // 536..539, 544
+  static void registerSettingsCases(ParameterCaseTable& table);    // 486..521, 545..585
+
+  /** The 287 descriptors, in declaration order (never resized: the lists point into it). */
+  std::vector<ControlDescriptor> descriptors_;
+  /** Per index, its descriptor or null. */
+  std::array<ControlDescriptor*, kParameterIndexCount> descriptorByTag_{};
+  /** One record per internal index; the inert ones are never written. */
+  std::array<ParameterRecord, kParameterIndexCount> records_{};
+  /** The page switches of kPageSwitchIndices. */
+  std::array<PageSwitch, 5> pageSwitches_;
+  /** The last switch value each forwarding index passed on (369 → 367, 517 → 518, 571 → 513, 585 → 578). */
+  std::atomic<float> lastForwarded369_{0.0f};
+  std::atomic<float> lastForwarded517_{0.0f};
+  std::atomic<float> lastForwarded571_{-1.0f};
+  std::atomic<float> lastForwarded585_{0.0f};
+};

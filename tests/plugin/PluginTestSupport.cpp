@@ -1,0 +1,50 @@
+#include "tests/plugin/PluginTestSupport.h"
+
+#include <filesystem>
+#include <new>
+#include <string>
+
+#include "foundation/LibraryGlobals.h"
+#include "foundation/RegistryShortcuts.h"
+#include "platform/win/Registry.h"
+
+namespace testing_support {
+
+namespace {
+
+PluginEditor* makeRecordingEditor(AudioEffect* effect) { return new (std::nothrow) RecordingEditor(effect); }
+
+}  // namespace
+
+void startWithEmptySettings() {
+  const ProductInfo info{"1.0.0.000", 4, "Pelkor"};
+  initGuiLibrary(&info, 1, 1);
+  std::error_code ignored;
+  std::filesystem::remove(win::settingsFolder() + "/Pelkor.settings", ignored);
+}
+
+void writeSetting(const char* name, const char* text) { ASSERT_TRUE(writeRegistryString(name, text)); }
+
+std::string settingText(const char* name) {
+  std::string text;
+  return readRegistryString(name, text) ? text : std::string("<missing>");
+}
+
+void PluginModelTest::SetUp() {
+  startWithEmptySettings();
+  previousFactory_ = setPluginEditorFactory(&makeRecordingEditor);
+}
+
+void PluginModelTest::TearDown() { setPluginEditorFactory(previousFactory_); }
+
+std::unique_ptr<HvUniClient> PluginModelTest::makePlugin(audioMasterCallback host) {
+  return std::make_unique<HvUniClient>(host);
+}
+
+RecordingEditor& PluginModelTest::editorOf(HvUniClient& plugin) {
+  auto* editor = dynamic_cast<RecordingEditor*>(plugin.editorObject());
+  EXPECT_NE(editor, nullptr);
+  return *editor;
+}
+
+}  // namespace testing_support

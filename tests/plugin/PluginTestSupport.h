@@ -1,0 +1,57 @@
+#pragma once
+// What the plug-in's tests share: a fresh settings store with the product
+// name set, and an editor object that counts redraw requests and can be
+// opened without a window.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+#include "plugin/HvUniClient.h"
+#include "plugin/PluginEditor.h"
+
+namespace testing_support {
+
+/** An editor object that records its redraw requests and opens on demand. */
+class RecordingEditor : public PluginEditor {
+ public:
+  using PluginEditor::PluginEditor;
+  void requestRedraw() override {
+    redrawCalls.fetch_add(1);
+    PluginEditor::requestRedraw();
+  }
+  void openWindow() { setOpenFlag(true); }
+  void closeWindow() { setOpenFlag(false); }
+
+  std::atomic<int> redrawCalls{0};
+};
+
+/** Removes the product's settings and names the product, so registry reads find nothing. */
+void startWithEmptySettings();
+
+/** Writes a text setting of the product. */
+void writeSetting(const char* name, const char* text);
+
+/** A setting's text, or "<missing>". */
+std::string settingText(const char* name);
+
+/**
+ * The fixture of the plug-in's model tests: empty settings, plug-ins built
+ * with a RecordingEditor (the plain factory is restored afterwards).
+ */
+class PluginModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  /** A new plug-in without a host. */
+  std::unique_ptr<HvUniClient> makePlugin(audioMasterCallback host = nullptr);
+  /** The plug-in's editor object as a RecordingEditor. */
+  static RecordingEditor& editorOf(HvUniClient& plugin);
+
+ private:
+  PluginEditorFactory previousFactory_ = nullptr;
+};
+
+}  // namespace testing_support
