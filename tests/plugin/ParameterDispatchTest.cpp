@@ -14,6 +14,7 @@
 #include "plugin/HvUniClient.h"
 #include "plugin/PluginEditor.h"
 #include "platform/vst/VstOpcodes.h"
+#include "tests/plugin/AllocationCounter.h"
 #include "tests/plugin/PluginTestSupport.h"
 #include "tests/support/ScriptedVstHost.h"
 
@@ -375,6 +376,24 @@ TEST_F(ParameterDispatch, GetParameterAnswersOnlyForHostParameters) {
   EXPECT_EQ(plugin->getParameter(46), 0.0f);
   EXPECT_EQ(plugin->getParameter(-1), 0.0f);
   EXPECT_EQ(plugin->getParameter(1000), 0.0f);
+}
+
+TEST_F(ParameterDispatch, AllocatesNothingForAnyIndex) {
+  auto plugin = makePlugin();
+  editorOf(*plugin).openWindow();
+  testing_support::AllocationCounter counter;
+  for (float v : {0.5f, 0.0f, 1.0f, 0.25f}) {
+    for (int index = -1; index <= kParameterIndexCount; ++index) plugin->setParameter(index, v);
+  }
+  EXPECT_EQ(counter.count(), 0u);
+}
+
+TEST_F(ParameterDispatch, ThePlugInIsAllocatedOnA32ByteBoundary) {
+  static_assert(alignof(HvUniClient) == 32);
+  for (int i = 0; i < 3; ++i) {
+    auto plugin = makePlugin();
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(plugin.get()) % 32, 0u);
+  }
 }
 
 }  // namespace
