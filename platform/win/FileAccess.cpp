@@ -29,6 +29,8 @@ class FileDescriptor {
     fd_ = -1;
     return ::close(fd) == 0;
   }
+  /** Hands the descriptor on (to a stream that closes it). */
+  void release() { fd_ = -1; }
 
  private:
   int fd_;
@@ -74,41 +76,61 @@ std::optional<std::uint64_t> plainFileSize(const std::string& path) {
 
 bool writeFileReplacing(const std::string& path, const void* data, std::size_t size) {
   if (path.empty() || (data == nullptr && size > 0)) return false;
-  const std::string target = writeTarget(path);
+  ReplacingFile file(path);
+  if (file.stream() == nullptr) return false;
+  if (size > 0 && std::fwrite(data, 1, size, file.stream()) != size) return false;
+  return file.commit();
+}
 
-  std::string temporary;
+ReplacingFile::ReplacingFile(const std::string& path) {
+  if (path.empty()) return;
+  target_ = writeTarget(path);
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = target + ".tmp-" + std::to_string(::getpid()) + "-" +
-                std::to_string(temporaryCounter.fetch_add(1, std::memory_order_relaxed));
+    temporary_ = target_ + ".tmp-" + std::to_string(::getpid()) + "-" +
+                 std::to_string(temporaryCounter.fetch_add(1, std::memory_order_relaxed));
     // Mode 0666 under the user's umask, as a plain create would give.
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return false;
+    fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return;
   }
+  if (fd < 0) return;
   FileDescriptor file(fd);
-  if (!file.valid()) return false;
-
-  bool ok = true;
   struct stat existing {};
-  if (::stat(target.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-    ok = ::fchmod(file.get(), existing.st_mode & 07777) == 0;
+  if (::stat(target_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
+      ::fchmod(file.get(), existing.st_mode & 07777) != 0) {
+    file.close();
+    ::unlink(temporary_.c_str());
+    return;
   }
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  std::size_t done = 0;
-  while (ok && done < size) {
-    const ssize_t wrote = ::write(file.get(), bytes + done, size - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) {
-      ok = false;
-      break;
-    }
-    done += static_cast<std::size_t>(wrote);
+  stream_ = ::fdopen(file.get(), "wb");
+  if (stream_ == nullptr) {
+    file.close();
+    ::unlink(temporary_.c_str());
+    return;
   }
-  ok = ok && ::fsync(file.get()) == 0;
-  ok = file.close() && ok;
-  ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temporary.c_str());
+  file.release();
+}
+
+ReplacingFile::~ReplacingFile() { abandon(); }
+
+bool ReplacingFile::commit() {
+  if (stream_ == nullptr) return false;
+  std::FILE* stream = stream_;
+  stream_ = nullptr;
+  bool ok = std::fflush(stream) == 0 && std::ferror(stream) == 0;
+  ok = ok && ::fsync(::fileno(stream)) == 0;
+  // A delayed write error can show only at the close.
+  ok = std::fclose(stream) == 0 && ok;
+  ok = ok && ::rename(temporary_.c_str(), target_.c_str()) == 0;
+  if (!ok) ::unlink(temporary_.c_str());
   return ok;
+}
+
+void ReplacingFile::abandon() {
+  if (stream_ == nullptr) return;
+  std::fclose(stream_);
+  stream_ = nullptr;
+  ::unlink(temporary_.c_str());
 }
 
 }  // namespace win

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -33,5 +34,40 @@ std::optional<std::uint64_t> plainFileSize(const std::string& path);
  * Any thread.
  */
 bool writeFileReplacing(const std::string& path, const void* data, std::size_t size);
+
+/**
+ * A new file written through a buffered stream ("wb") into a temporary file
+ * beside `path`, which takes the target's place only on `commit` (a link is
+ * followed to the file it names; an existing file keeps its permissions).
+ * Destroyed without a successful commit, it removes the temporary file and
+ * the target stays as it was. For writers that seek back (length fields).
+ * One thread at a time; any thread but the audio thread.
+ */
+class ReplacingFile {
+ public:
+  /** Creates the temporary file; `stream()` is null when that failed (missing folder, no rights). */
+  explicit ReplacingFile(const std::string& path);
+  ~ReplacingFile();
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+  /** The open stream of the temporary file, null when none was created or it was committed or abandoned. */
+  std::FILE* stream() const { return stream_; }
+
+  /**
+   * Flushes, syncs and closes the stream, then renames the temporary file
+   * over the target. True only when every step succeeded; otherwise the
+   * temporary file is removed and the old target kept.
+   */
+  bool commit();
+
+  /** Closes and removes the temporary file; the target stays as it was. */
+  void abandon();
+
+ private:
+  std::string target_;
+  std::string temporary_;
+  std::FILE* stream_ = nullptr;
+};
 
 }  // namespace win

@@ -14,6 +14,7 @@ namespace {
 std::atomic<bool> armed{false};
 std::atomic<std::size_t> allocations{0};
 std::atomic<std::size_t> failFrom{SIZE_MAX};
+std::atomic<bool> failNothrow{false};
 
 void* allocate(std::size_t bytes, std::size_t alignment) {
   if (armed.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
@@ -35,6 +36,12 @@ void* allocateOrThrow(std::size_t bytes, std::size_t alignment) {
   return block;
 }
 
+// The non-throwing forms: null while failure is asked for.
+void* allocateOrNull(std::size_t bytes, std::size_t alignment) {
+  if (failNothrow.load(std::memory_order_relaxed)) return nullptr;
+  return allocate(bytes, alignment);
+}
+
 }  // namespace
 
 namespace testing_support {
@@ -52,19 +59,23 @@ AllocationFailure::AllocationFailure(std::size_t bytes) { failFrom.store(bytes);
 
 AllocationFailure::~AllocationFailure() { failFrom.store(SIZE_MAX); }
 
+NothrowAllocationFailure::NothrowAllocationFailure() { failNothrow.store(true); }
+
+NothrowAllocationFailure::~NothrowAllocationFailure() { failNothrow.store(false); }
+
 }  // namespace testing_support
 
 void* operator new(std::size_t bytes) { return allocateOrThrow(bytes, 0); }
 void* operator new[](std::size_t bytes) { return allocateOrThrow(bytes, 0); }
 void* operator new(std::size_t bytes, std::align_val_t a) { return allocateOrThrow(bytes, static_cast<std::size_t>(a)); }
 void* operator new[](std::size_t bytes, std::align_val_t a) { return allocateOrThrow(bytes, static_cast<std::size_t>(a)); }
-void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept { return allocate(bytes, 0); }
-void* operator new[](std::size_t bytes, const std::nothrow_t&) noexcept { return allocate(bytes, 0); }
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept { return allocateOrNull(bytes, 0); }
+void* operator new[](std::size_t bytes, const std::nothrow_t&) noexcept { return allocateOrNull(bytes, 0); }
 void* operator new(std::size_t bytes, std::align_val_t a, const std::nothrow_t&) noexcept {
-  return allocate(bytes, static_cast<std::size_t>(a));
+  return allocateOrNull(bytes, static_cast<std::size_t>(a));
 }
 void* operator new[](std::size_t bytes, std::align_val_t a, const std::nothrow_t&) noexcept {
-  return allocate(bytes, static_cast<std::size_t>(a));
+  return allocateOrNull(bytes, static_cast<std::size_t>(a));
 }
 
 void operator delete(void* block) noexcept { std::free(block); }

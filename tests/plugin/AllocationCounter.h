@@ -3,7 +3,8 @@
 // code allocates nothing. The counting global operator new lives in
 // AllocationCounter.cpp and serves the whole test program; it counts only
 // between arm() and disarm(), on any thread. It can also make large
-// allocations fail, for tests of what code does when memory runs out.
+// allocations fail, or every non-throwing one, for tests of what code does
+// when memory runs out.
 
 #include <cstddef>
 
@@ -31,6 +32,19 @@ class AllocationFailure {
   ~AllocationFailure();
   AllocationFailure(const AllocationFailure&) = delete;
   AllocationFailure& operator=(const AllocationFailure&) = delete;
+};
+
+/**
+ * While alive, every non-throwing operator new answers null, as when memory
+ * runs out; the throwing forms are untouched. For code that must survive a
+ * failed `new (std::nothrow)`.
+ */
+class NothrowAllocationFailure {
+ public:
+  NothrowAllocationFailure();
+  ~NothrowAllocationFailure();
+  NothrowAllocationFailure(const NothrowAllocationFailure&) = delete;
+  NothrowAllocationFailure& operator=(const NothrowAllocationFailure&) = delete;
 };
 
 }  // namespace testing_support

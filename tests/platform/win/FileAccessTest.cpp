@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/win/FileAccess.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -87,16 +87,13 @@ TEST(FileAccess, ShortWriteFailsAndKeepsTheOldFile) {
   TempDir dir;
   const std::string path = dir.file("keep");
   writeFile(path, "old");
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 16;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   const std::string big(100, 'n');
-  const bool wrote = win::writeFileReplacing(path, big.data(), big.size());
-  setrlimit(RLIMIT_FSIZE, &saved);
-  signal(SIGXFSZ, previousHandler);
+  bool wrote = true;
+  {
+    testing_support::FileSizeLimit limit(16);
+    ASSERT_TRUE(limit.active());
+    wrote = win::writeFileReplacing(path, big.data(), big.size());
+  }
   EXPECT_FALSE(wrote);
   EXPECT_EQ(readFile(path), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
@@ -109,6 +106,48 @@ TEST(FileAccess, NullDataWithBytesIsRefused) {
   EXPECT_FALSE(win::writeFileReplacing(path, nullptr, 5));
   EXPECT_FALSE(win::writeFileReplacing("", "x", 1));
   EXPECT_EQ(readFile(path), "old");
+}
+
+// A stream writer that seeks back: the file appears only on commit.
+TEST(FileAccess, ReplacingFileAppearsWhenCommitted) {
+  TempDir dir;
+  const std::string path = dir.file("out.bin");
+  writeFile(path, "old");
+  {
+    win::ReplacingFile file(path);
+    ASSERT_NE(file.stream(), nullptr);
+    std::fputs("n?w", file.stream());
+    ASSERT_EQ(std::fseek(file.stream(), 1, SEEK_SET), 0);
+    std::fputc('e', file.stream());
+    EXPECT_EQ(readFile(path), "old") << "not before the commit";
+    EXPECT_TRUE(file.commit());
+    EXPECT_EQ(file.stream(), nullptr);
+    EXPECT_FALSE(file.commit()) << "only once";
+  }
+  EXPECT_EQ(readFile(path), "new");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(FileAccess, ReplacingFileNotCommittedLeavesTheTargetAsItWas) {
+  TempDir dir;
+  const std::string path = dir.file("out.bin");
+  writeFile(path, "old");
+  {
+    win::ReplacingFile file(path);
+    ASSERT_NE(file.stream(), nullptr);
+    std::fputs("partial", file.stream());
+  }
+  {
+    win::ReplacingFile file(dir.file("fresh.bin"));
+    std::fputs("partial", file.stream());
+    file.abandon();
+    EXPECT_EQ(file.stream(), nullptr);
+    EXPECT_FALSE(file.commit());
+  }
+  EXPECT_EQ(readFile(path), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+  EXPECT_EQ(win::ReplacingFile(dir.file("missing/x")).stream(), nullptr);
+  EXPECT_EQ(win::ReplacingFile("").stream(), nullptr);
 }
 
 }  // namespace
