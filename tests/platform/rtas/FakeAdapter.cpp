@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 #include <string>
 
 #include "platform/rtas/DigiExt.h"
 #include "platform/rtas/ModuleEntry.h"
+#include "platform/win/AlignedHeap.h"
+#include "platform/win/WindowClasses.h"
 
 namespace fake {
 
@@ -17,8 +20,38 @@ ModuleRecord& record() {
 
 namespace {
 
-void countExitWork() { ++record().exitWorkRuns; }
-ModuleExitWork exitWork(&countExitWork);
+win::ATOM classAtom = 0;
+
+win::LRESULT fakeWindowProc(win::HWND window, win::UINT message, win::WPARAM wParam, win::LPARAM lParam) {
+  return win::DefWindowProcA(window, message, wParam, lParam);
+}
+
+// Once per module; a failed registration is tried again by the next process.
+void registerWindowClass() {
+  if (classAtom != 0) return;
+  win::WNDCLASSEXA description{};
+  description.cbSize = sizeof(description);
+  description.style = win::CS_HREDRAW | win::CS_VREDRAW;
+  description.lpfnWndProc = &fakeWindowProc;
+  description.hInstance = moduleInstance();
+  description.lpszClassName = kWindowClass;
+  classAtom = win::RegisterClassExA(&description);
+}
+
+void atModuleExit() {
+  ++record().exitWorkRuns;
+  if (classAtom != 0) win::UnregisterClassA(kWindowClass, moduleInstance());
+  classAtom = 0;
+}
+ModuleExitWork exitWork(&atModuleExit);
+
+CEffectProcess* buildProcess(bool stereo) {
+  if (record().procedureThrows) throw std::runtime_error("no process");
+  if (record().procedureAnswersNull) return nullptr;
+  void* memory = win::alignedMalloc(sizeof(FakePlugIn), alignof(FakePlugIn));
+  if (memory == nullptr) return nullptr;
+  return new FakeProcess(stereo, new (memory) FakePlugIn);
+}
 
 }  // namespace
 
@@ -50,8 +83,11 @@ void FakeGroup::createEffectTypes() {
   }
 }
 
-FakeProcess::FakeProcess(bool isStereo) : stereo(isStereo) {
+unsigned windowClassAtom() { return classAtom; }
+
+FakeProcess::FakeProcess(bool isStereo, FakePlugIn* plugInObject) : stereo(isStereo), plugIn(plugInObject) {
   declareChunk(kChunk, "Fake Data", -152);
+  registerWindowClass();
   sampleRateAtConstruction = getProcessGroup() != nullptr ? getProcessGroup()->getSampleRate() : -1;
   ++record().processesCreated;
 }
@@ -59,6 +95,9 @@ FakeProcess::FakeProcess(bool isStereo) : stereo(isStereo) {
 FakeProcess::~FakeProcess() {
   if (input != nullptr) input->activate(0, 0);
   midiUnregistration = unregisterMidi();
+  record().lastUnregistration = midiUnregistration;
+  plugIn->~FakePlugIn();
+  win::alignedFree(plugIn);
   delete input;
   delete output;
   delete transport;
@@ -148,17 +187,9 @@ RtasResult FakeProcess::setChunk(FourCharCode chunkId, SessionChunkRecord* chunk
   return kRtasNoError;
 }
 
-CEffectProcess* createStereoProcess() {
-  if (record().procedureThrows) throw std::runtime_error("no process");
-  if (record().procedureAnswersNull) return nullptr;
-  return new FakeProcess(true);
-}
+CEffectProcess* createStereoProcess() { return buildProcess(true); }
 
-CEffectProcess* createMonoProcess() {
-  if (record().procedureThrows) throw std::runtime_error("no process");
-  if (record().procedureAnswersNull) return nullptr;
-  return new FakeProcess(false);
-}
+CEffectProcess* createMonoProcess() { return buildProcess(false); }
 
 }  // namespace fake
 

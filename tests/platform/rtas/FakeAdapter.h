@@ -26,6 +26,12 @@ inline constexpr FourCharCode kProduct = fourCharCode("FkPr");
 inline constexpr FourCharCode kChunk = fourCharCode("FkCh");
 inline constexpr const char* kNames = "Pass Through\nPassThru\nPass";
 inline constexpr long kParameterControls = 2;
+inline constexpr const char* kWindowClass = "FAKEWRAPPERCLASS";
+
+/** The fake's plug-in object: allocated 32-byte aligned, as a plug-in of aligned members is. */
+struct alignas(32) FakePlugIn {
+  float gain = 1.0f;
+};
 
 /** What the module did, for the tests; reset() before each test. */
 struct ModuleRecord {
@@ -37,6 +43,7 @@ struct ModuleRecord {
   bool factoryAnswersNull = false;
   bool procedureAnswersNull = false;
   bool procedureThrows = false;
+  RtasResult lastUnregistration = kRtasErrorNotInitialized;  ///< unregisterMidi's answer in the last destructor
 };
 ModuleRecord& record();
 
@@ -55,7 +62,8 @@ class FakeParameterControl : public CPluginControl {
 
 class FakeProcess : public CEffectProcessMIDI, public CEffectProcessRTAS {
  public:
-  explicit FakeProcess(bool stereo);
+  /** Takes the plug-in (built in aligned memory by the procedure). */
+  FakeProcess(bool stereo, FakePlugIn* plugIn);
   ~FakeProcess() override;
 
   void effectInit() override;
@@ -69,6 +77,7 @@ class FakeProcess : public CEffectProcessMIDI, public CEffectProcessRTAS {
 
   // What the library handed the process.
   bool stereo;
+  FakePlugIn* plugIn;
   long sampleRateAtConstruction;
   std::vector<std::uint8_t> state;      ///< what its chunk saves and restores
   std::vector<long> setControlCalls;    ///< controls the host set through the override
@@ -95,7 +104,10 @@ class FakeProcess : public CEffectProcessMIDI, public CEffectProcessRTAS {
   std::atomic<std::size_t> ringRead_{0};
 };
 
-/** The procedures of the two types. */
+/** The atom of the fake's window class, registered by the first process of a module (0 while none). */
+unsigned windowClassAtom();
+
+/** The procedures of the two types: null when the plug-in cannot be allocated. */
 CEffectProcess* createStereoProcess();
 CEffectProcess* createMonoProcess();
 
