@@ -10,31 +10,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/win/FileDescriptor.h"
+
 namespace win {
 namespace {
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  /** Closes now and answers whether the close succeeded (a delayed write error shows here). */
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-  /** Hands the descriptor on (to a stream that closes it). */
-  void release() { fd_ = -1; }
-
- private:
-  int fd_;
-};
 
 // The file a write to `path` lands in: the target of a link, else `path`.
 std::string writeTarget(const std::string& path) {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/win/FileDescriptor.h"
 #include "platform/win/SettingsText.h"
 
 namespace win {
@@ -56,21 +57,6 @@ bool ensureFolder(const std::string& folder) {
   std::filesystem::create_directories(folder, error);
   return !error;
 }
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-
- private:
-  int fd_;
-};
 
 // Reads the whole of an open file, refusing one beyond the size limit.
 LONG readAll(int fd, std::string& content) {
