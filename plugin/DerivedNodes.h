@@ -18,19 +18,12 @@
 #include <cstdint>
 
 #include "foundation/LibraryRandom.h"
+#include "plugin/ParameterMath.h"
 
 /** A latch copy that no input takes, so that the first run after model initialisation always acts. */
 inline constexpr float kNotYetSeen = -1234.1234130859375f;
 
 // ---- arithmetic --------------------------------------------------------------
-
-/** Truncation towards zero into a whole number; NaN gives 0 and values beyond the int range saturate. */
-inline int32_t truncToInt(double value) {
-  if (!(value == value)) return 0;
-  if (value >= 2147483647.0) return INT32_MAX;
-  if (value <= -2147483648.0) return INT32_MIN;
-  return static_cast<int32_t>(value);
-}
 
 /** `value` limited to lo..hi (NaN gives lo). */
 inline float clampValue(float value, float lo, float hi) {

@@ -1,15 +1,11 @@
 #pragma once
 // The plug-in's effect base: the VST 2 instrument base with the plug-in's own
 // typed pointer to its editor object and the pointer to the indicator gate
-// that the editor's knobs read. `HvAligned` marks objects allocated on a
-// 32-byte boundary.
+// that the editor's knobs read.
 
 #include "platform/vst/AudioEffectX.h"
 
 class PluginEditor;
-
-/** An empty base that gives a class 32-byte alignment (its objects come from aligned allocation). */
-struct alignas(32) HvAligned {};
 
 /** The effect base of the plug-in. Host thread for construction and setEditor. */
 class HvPluginBase : public AudioEffectX {

@@ -42,6 +42,11 @@ HvUniClient::HvUniClient(audioMasterCallback audioMaster)
   // 14. No host parameter yet.
   hostParameters.fill(nullptr);
 
+  // 15. The voice manager, and the voices that read its arrays; either may
+  // stay null when memory runs out, and every user tests for that.
+  voiceManager = makeVoiceManager();
+  synthVoices = makeSynthVoices(system, voiceManager.get(), &delay);
+
   // 16. The parameter model; then every pattern row takes the default row, so
   // that the first pattern change applies the defaults, not zeros.
   initModel();

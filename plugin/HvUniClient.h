@@ -14,19 +14,26 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "foundation/HvAligned.h"
 #include "foundation/HvBPMChangeInterface.h"
 #include "foundation/HvSystemInfo.h"
 #include "foundation/RegisteredBufferList.h"
 #include "plugin/ControlDescriptor.h"
 #include "plugin/EngineInterfaces.h"
+#include "plugin/EngineRateFields.h"
+#include "plugin/HvDelay16.h"
 #include "plugin/HvPluginBase.h"
 #include "plugin/PageSwitch.h"
 #include "plugin/ParameterCases.h"
 #include "plugin/ParameterRecord.h"
 #include "plugin/PatternParameters.h"
 #include "plugin/PresetCategory.h"
+#include "plugin/SynthModelValues.h"
+#include "plugin/SynthVoices.h"
+#include "plugin/TransportModelValues.h"
 
 /**
  * The plug-in object. Built and destroyed on the host's thread while no
@@ -114,6 +121,43 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   TempoListenerList tempoListeners;
   /** The sample-rate and tempo context every lane and effect is built with. */
   HvSystemInfo system;
+
+  // --- Engine parts of the transport, performance and synthesizer model ------------------
+  // The engine objects and values the records of the model's steps 3 and 6
+  // belong to; declared after `system`, which they are built on, so they go first.
+
+  /** The built-in delay behind the synthesizer: id 194, the plug-in's context, no sync table. */
+  HvDelay16 delay{194, &system, nullptr};
+  /** The rate- and tempo-derived fields, among them the four performance (position-history) lines. */
+  EngineRateFields rateFields{system};
+  /** The voice allocator the due notes reach (made in construction step 15); null when it could not be made. */
+  std::unique_ptr<HvVoiceManager> voiceManager;
+  /** The eight voices with their four oscillator banks, reading the voice manager's arrays; null without one. */
+  std::unique_ptr<SynthVoices> synthVoices;
+
+  /** What the mouse area of the fully assigned keyboard (index 548) reports; its state record points here. */
+  MouseAreaValues keyboardAreaValues;
+  /** What the pattern-lock mouse area (index 358) reports; its state record points here. */
+  MouseAreaValues patternLockAreaValues;
+
+  /** The retrigger length's generator (seed 31107), stepped by index 13's case on any thread. */
+  SharedParkMillerRandom retriggerRandom;
+  /** The manual step's generator (seed 30191), stepped by the per-block engine. */
+  ParkMillerRandom stepPlayRandom{0};
+  /** The random sequencer lane's generator (seed 15457): one draw per new step. */
+  ParkMillerRandom randomLaneRandom{0};
+  /** Where the random sequencer lane's draws go, per lane choice. */
+  RandomTargets randomTargets;
+  /** The playback-mode candidates of the pitch direction (363, seed 18007). */
+  PlaybackModeSelector pitchDirectionSelector;
+  /** The playback-mode candidates of the velocity group (499, seed 12287). */
+  PlaybackModeSelector velocityModeSelector;
+  /** The playback-mode candidates of the gate group (504, seed 27753). */
+  PlaybackModeSelector gateModeSelector;
+  /** The playback-mode candidates of the performance group (509, seed 11337). */
+  PlaybackModeSelector performanceModeSelector;
+  /** The remembered inputs of the global derived values, all "not yet seen" after construction. */
+  ChangeCaches changeCaches;
 
  private:
   // The seven steps of the model build, in order; each in its own file.

@@ -2,34 +2,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
-// Points of the pulse width over x = 2w: 0.5 at 0 and 1, 0.9 at 2.
-constexpr float kSquareWidth = 0.5f;
-constexpr float kWidestPulse = 0.9f;
-
-// The model's normalised start values; the state or preset loaded at start
-// replaces them.
-constexpr float kStartLevel = 0.5299f;
-constexpr float kStartWave = 0.89f;
-constexpr float kStartDetune = 0.4698f;
-constexpr float kStartAmpDecay = 1.0f;
-constexpr float kStartAmpSustain = 0.3299f;
-constexpr float kStartCutoff = 0.5499f;
-constexpr float kStartResonance = 0.5898f;
-constexpr float kStartPeak = 0.6599f;
-constexpr float kStartFilterDecay = 0.9799f;
+float pulsePoint(double position) {
+  constexpr int kLast = static_cast<int>(kPulseWidthPoints.size()) - 1;
+  if (!(position > 0.0)) return kPulseWidthPoints[0];  // NaN and below the table
+  return kPulseWidthPoints[static_cast<std::size_t>(std::min(static_cast<int>(std::min(position, 8.0)), kLast))];
+}
 
 }  // namespace
+
+float pulseWidthAt(float x) {
+  // The two offsets are the single-precision constants the engine has always
+  // used: the lower point of a whole x is x itself, the upper the next one.
+  const float lower = pulsePoint(static_cast<double>(x) + 1.0000000116860974e-07);
+  const float upper = pulsePoint(static_cast<double>(x) + 0.9999989867210388);
+  if (!(x > 0.0f)) return lower;
+  return lower + (upper - lower) * (x - std::trunc(x));
+}
 
 WaveSetting waveSettingFor(float v) {
   const float w = std::trunc(100.0f * v) * 0.01f;
   const float x = 2.0f * w;
   const float waveMix = std::clamp(x, 0.0f, 1.0f);
-  float width = kSquareWidth;
-  if (x > 1.0f) width = kSquareWidth + (kWidestPulse - kSquareWidth) * (std::min(x, 2.0f) - 1.0f);
-  return {w, waveMix, 1.0f - waveMix, width};
+  return {w, waveMix, 1.0f - waveMix, pulseWidthAt(x)};
 }
 
 ResonanceSetting resonanceSettingFor(float v) {
@@ -48,18 +46,18 @@ float detuneSemitones(float v) { return 0.5f * v; }
 float synthSwitchValue(float v) { return std::min(std::trunc(2.0f * v + 0.001f), 1.0f); }
 
 SynthInputs::SynthInputs() {
-  setLevel(kStartLevel);
-  setWave(kStartWave);
-  setDetune(kStartDetune);
+  setLevel(SynthStartValues::kLevel);
+  setWave(SynthStartValues::kWave);
+  setDetune(SynthStartValues::kDetune);
   setAmpAttack(0.0f);
-  setAmpDecay(kStartAmpDecay);
-  setAmpSustain(kStartAmpSustain);
+  setAmpDecay(SynthStartValues::kAmpDecay);
+  setAmpSustain(SynthStartValues::kAmpSustain);
   setAmpRelease(0.0f);
-  setCutoff(kStartCutoff);
-  setResonance(kStartResonance);
-  setPeak(kStartPeak);
+  setCutoff(SynthStartValues::kCutoff);
+  setResonance(SynthStartValues::kResonance);
+  setPeak(SynthStartValues::kPeak);
   setFilterAttack(0.0f);
-  setFilterDecay(kStartFilterDecay);
+  setFilterDecay(SynthStartValues::kFilterDecay);
   setFilterSustain(0.0f);
   setFilterRelease(0.0f);
 }

@@ -2,7 +2,39 @@
 // The synthesizer's inputs: the settings the voices read, written by the
 // parameter entry from normalised values 0..1 through the mappings below.
 
+#include <array>
 #include <atomic>
+
+/**
+ * The synthesizer's normalised start values: the model's records start at
+ * them and the inputs start as if they had been applied (the default preset
+ * replaces them).
+ */
+struct SynthStartValues {
+  static constexpr float kLevel = 0.5299f;
+  static constexpr float kPan = 0.4879f;
+  static constexpr float kWave = 0.89f;
+  static constexpr float kDetune = 0.4698f;
+  static constexpr float kAmpDecay = 1.0f;
+  static constexpr float kAmpSustain = 0.3299f;
+  static constexpr float kCutoff = 0.5499f;
+  static constexpr float kResonance = 0.5898f;
+  static constexpr float kPeak = 0.6599f;
+  static constexpr float kFilterDecay = 0.9799f;
+};
+
+/**
+ * The wave setting's pulse widths over x = 2w at x = 0, 1 and 2: square up
+ * to the middle of the range, then widening to 0.9. The fourth point repeats
+ * the third, so that the upper neighbour of x = 2 stays inside the table.
+ */
+inline constexpr std::array<float, 4> kPulseWidthPoints{0.5f, 0.5f, 0.9f, 0.9f};
+
+/**
+ * The pulse width at x = 2w: linear between the points trunc(x + 1e-7) and
+ * trunc(x + 0.999999), both held to the table (NaN: the first point).
+ */
+float pulseWidthAt(float x);
 
 /** What the wave setting (Synth_Wave) derives: the first half cross-fades saw to pulse, the second widens the pulse. */
 struct WaveSetting {

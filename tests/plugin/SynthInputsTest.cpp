@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
+
 #include "plugin/SynthInputs.h"
 
 namespace {
@@ -20,6 +23,19 @@ TEST(SynthInputMappings, Wave) {
     EXPECT_FLOAT_EQ(s.sawMix, c.sawMix) << c.v;
     EXPECT_FLOAT_EQ(s.pulseWidth, c.pulseWidth) << c.v;
   }
+}
+
+TEST(SynthInputMappings, PulseWidthInterpolatesItsPointTable) {
+  EXPECT_EQ(kPulseWidthPoints, (std::array<float, 4>{0.5f, 0.5f, 0.9f, 0.9f}));
+  struct Case {
+    float x, width;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Case cases[] = {
+      {0.0f, 0.5f}, {1.0f, 0.5f}, {1.5f, 0.7f}, {2.0f, 0.9f}, {0.99999994f, 0.5f}, {1.9999999f, 0.9f},
+      {2.5f, 0.9f}, {1e9f, 0.9f}, {-0.5f, 0.5f}, {nan, 0.5f},  // outside the table: its ends
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(pulseWidthAt(c.x), c.width) << c.x;
 }
 
 TEST(SynthInputMappings, ResonanceEnds) {
