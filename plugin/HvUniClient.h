@@ -22,6 +22,7 @@
 #include "foundation/HvSystemInfo.h"
 #include "foundation/RegisteredBufferList.h"
 #include "plugin/ControlDescriptor.h"
+#include "plugin/DerivedValueNetwork.h"
 #include "plugin/EngineInterfaces.h"
 #include "plugin/EngineRateFields.h"
 #include "plugin/HvDelay16.h"
@@ -31,6 +32,7 @@
 #include "plugin/ParameterRecord.h"
 #include "plugin/PatternParameters.h"
 #include "plugin/PresetCategory.h"
+#include "plugin/SequencerControl.h"
 #include "plugin/SynthModelValues.h"
 #include "plugin/SynthVoices.h"
 #include "plugin/TransportModelValues.h"
@@ -159,6 +161,29 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   /** The remembered inputs of the global derived values, all "not yet seen" after construction. */
   ChangeCaches changeCaches;
 
+  // --- Sequencer control: clock, key maps, pattern chain -----------------------------------
+  /** The derived-value network: recompute-all, the transport change and the transposition routing. */
+  DerivedValueNetwork derivedValues{system, nullptr};
+  /** The step timing, both key maps (hooked into `derivedValues`), the clock and the pattern chain. */
+  SequencerControl sequencer{system, derivedValues, *this,
+                             {&patternLockAreaValues.values[MouseAreaValues::kLeftButton], &stepPlayRandom}};
+
+  /**
+   * The sequencer's part of one control tick starting at sample `tickOffset`
+   * of the block: the key-sync latch and trigger gate, the trigger drive,
+   * the clock and the performance actions, the pattern, then the lane
+   * playback. Audio thread; allocates nothing.
+   */
+  void runSequencerTick(int tickOffset);
+  /** The advance per tick: the step increment while the play switch (319) is on, else 0. */
+  void updateStepAdvance();
+  /** The run value: the step-play switch (15) when it is on, else the play switch (319). */
+  void updateRunState();
+  /** The swing offset in ticks from the swing shape and the step length. */
+  void updateSwing();
+  /** Sends the modulation-track page (loop-bar page offset + track selector, / 15) to index 46 when it changed. */
+  void updateModTrackPage();
+
  private:
   // The seven steps of the model build, in order; each in its own file.
   void initModel();
@@ -186,6 +211,9 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   // The parameter entry's shared steps.
   void applyForm(const ParameterCase& parameterCase, ParameterRecord& record, float value);
   void notifyEditor(const ParameterCase& parameterCase, int index);
+
+  /** The follow-ups of the sequencer's own settings (319, 325, 330, 353, 358, 367, 387, 396). */
+  void sequencerSettingCase(int index, float value);
 
   // Actions shared by several groups: the page switches and the follow-ups.
   void switchPage(int index, float value);

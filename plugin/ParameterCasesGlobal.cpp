@@ -12,6 +12,7 @@ void HvUniClient::registerGlobalCases(ParameterCaseTable& table) {
   table.choice(2, 5);   // MIDI output octave
   table.choice(3, 25);  // MIDI output transpose
   table.quantised(4, 100.0f, 0.01f);  // swing in hundredths
+  table.attach(4, &HvUniClient::sequencerSettingCase);
   table.onOff(5, kRedraw);            // gate-time switch
   // Master gate time in steps of 1/4000: the floats just below 4000 and nearest 0.00025.
   table.quantised(6, 3999.999755859375f, 0.0002500000118743628f);
@@ -24,6 +25,7 @@ void HvUniClient::registerGlobalCases(ParameterCaseTable& table) {
   table.onOff(13, kRedraw); // retrigger
   table.onOff(14, kRedraw); // half speed
   table.onOff(15);          // manual step
+  table.attach(15, &HvUniClient::sequencerSettingCase);
   table.onOff(16, kRedraw); // mute
 
   // Gate-time multiplier: trunc(14 v) into a table of 15 factors.

@@ -19,7 +19,7 @@ void HvUniClient::registerSequencerCases(ParameterCaseTable& table) {
   table.plain(358);         // direct pattern pick (mouse area)
   table.choice(363, 6);     // pitch group playback mode
   table.page(367, 2, kRedraw);  // loop-bar mode: global or individual
-  table.attach(367, &HvUniClient::switchPage);
+  table.attach(367, &HvUniClient::sequencerSettingCase);
   table.onOff(369);         // loop-bar mode button, forwarded to 367
   table.attach(369, &HvUniClient::forwardSwitchChange);
   table.onOff(373);
@@ -28,4 +28,7 @@ void HvUniClient::registerSequencerCases(ParameterCaseTable& table) {
   table.onOffRange(385, 386, kRedraw);
   table.onOff(387);         // transposition mode
   table.onOff(396);         // recording mode
+
+  // The engine's follow-ups: timing, chain speed and pick, transposition and recording modes.
+  for (int index : {319, 325, 330, 353, 358, 387, 396}) table.attach(index, &HvUniClient::sequencerSettingCase);
 }

@@ -81,13 +81,14 @@ TEST_F(EditorPages, SwitchesWithDisjointMasksLeaveEachOtherAlone) {
   EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 5, 14, 50}));
   plugin->setParameter(344, 0.5f);  // group 14 off
   EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 5, 50}));
-  plugin->setParameter(367, 0.0f);  // group 5 off
+  // Group 5 off; the global loop bar also sends the modulation-track page 8 (group 20).
+  plugin->setParameter(367, 0.0f);
   plugin->setParameter(344, 0.0f);
-  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 14, 50}));
+  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 14, 20, 50}));
   plugin->setParameter(578, 0.5f);
-  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 11, 14, 50}));
+  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 11, 14, 20, 50}));
   plugin->setParameter(578, 0.0f);
-  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 10, 14, 50}));
+  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 10, 14, 20, 50}));
 }
 
 TEST_F(EditorPages, WithoutGroupZeroASwitchHidesItsGroups) {
