@@ -55,6 +55,9 @@ void KeyMaps::evaluateKeyMap(int index) {
     map.slotVelocities[slot] = present ? velocities[slot] : 0.0f;
   }
 
+  const float onScreen = onScreenKey.load(std::memory_order_relaxed);
+  applyOnScreenKey(map, onScreen);
+
   int chosen = 0;
   chooseSlot(map, map.transposeLow, map.transposeHigh, map.transposeSlot, map.transposeCount, chosen);
   map.transposeLive = map.transposeCount > 0.0f && map.slotVelocities[chosen] > 0.0f
@@ -76,8 +79,8 @@ void KeyMaps::evaluateKeyMap(int index) {
     }
   }
   // The on-screen keyboard's action keys play the same actions.
-  if (inRange(onScreenKey, kActionLow, kActionHigh)) {
-    map.actionKeys[static_cast<size_t>(clampIndex(onScreenKey - kActionLow, KeyMap::kActionCount))] += 1.0f;
+  if (inRange(onScreen, kActionLow, kActionHigh)) {
+    map.actionKeys[static_cast<size_t>(clampIndex(onScreen - kActionLow, KeyMap::kActionCount))] += 1.0f;
   }
   resolve(map);
 }
@@ -109,7 +112,9 @@ void KeyMaps::updateActionKeyPresence(int index) {
   map.actionKeysPresent = present > 0.0f ? 1.0f : 0.0f;
 }
 
-void KeyMaps::applyActionKeySums() {
+void KeyMaps::applyActionKeySums() { updatePerformanceSwitches(); }
+
+void KeyMaps::updatePerformanceSwitches() {
   const KeyMap& map = maps[static_cast<size_t>(selectedMap())];
   for (int parameter : kActionOrder) {
     size_t action = 0;
@@ -143,16 +148,13 @@ void KeyMaps::writeRecording(float recordingValue) {
 
 void KeyMaps::updatePlaySelections(int index) { resolve(maps[static_cast<size_t>(clampIndex(index, 2))]); }
 
-void KeyMaps::setOnScreenKey(float k) {
-  onScreenKey = k;
-  for (KeyMap& map : maps) {
-    const float key = k + map.keyOffset;
-    map.transposeOverride = key >= 60.0f ? key - 60.0f : -1.0f;
-    if (inRange(key, kPatternLow, kPatternHigh)) {
-      map.patternOverride = key - kPatternLow;
-    } else {
-      map.patternOverride = key <= 15.0f ? key : -1.0f;
-    }
+void KeyMaps::applyOnScreenKey(KeyMap& map, float k) const {
+  const float key = k + map.keyOffset;
+  map.transposeOverride = key >= 60.0f ? key - 60.0f : -1.0f;
+  if (inRange(key, kPatternLow, kPatternHigh)) {
+    map.patternOverride = key - kPatternLow;
+  } else {
+    map.patternOverride = key <= 15.0f ? key : -1.0f;
   }
 }
 

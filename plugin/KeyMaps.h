@@ -11,6 +11,7 @@
 // tick runs the key-sync latch and the trigger gate.
 
 #include <array>
+#include <atomic>
 
 #include "plugin/DerivedNodes.h"
 #include "plugin/DerivedValueNetwork.h"
@@ -31,13 +32,13 @@ class PitchRecordingTarget {
   ~PitchRecordingTarget() = default;
 };
 
-/** The key settings the maps read; the parameter entry writes them. */
+/** The key settings the maps read; the parameter entry writes them from any thread. */
 struct KeySettings {
-  float triggerSource = 0.0f;  ///< 0: pattern keys gate the sequencer; 1: transposition keys do
-  float keySyncGrid = 1.0f;    ///< key-sync grid points per quarter note
-  float keySyncOn = 0.0f;      ///< 1 while a key-sync grid is chosen
-  float inputOctave = 0.0f;    ///< semitones added to every held note, −24..24
-  float stepRecording = 0.0f;  ///< 1: recording writes at its own counter, not at the playing step
+  std::atomic<float> triggerSource{0.0f};  ///< 0: pattern keys gate the sequencer; 1: transposition keys do
+  std::atomic<float> keySyncGrid{1.0f};    ///< key-sync grid points per quarter note
+  std::atomic<float> keySyncOn{0.0f};      ///< 1 while a key-sync grid is chosen
+  std::atomic<float> inputOctave{0.0f};    ///< semitones added to every held note, −24..24
+  std::atomic<float> stepRecording{0.0f};  ///< 1: recording writes at its own counter, not at the playing step
 };
 
 /** One key map's values; −1 means no key. */
@@ -95,14 +96,21 @@ class KeyMaps : public KeyNetworkHooks {
   void evaluateKeyMap(int map) override;
   void latchKeyMap(int map) override;
   void updateActionKeyPresence(int map) override;
+  /** The action-key sums: `updatePerformanceSwitches`. */
   void applyActionKeySums() override;
   void selectKeySelectedPattern() override;
   void updateKeyResetToken() override;
   void writeRecording(float recordingValue) override;
   void updatePlaySelections(int map) override;
 
-  /** The on-screen keyboard's key `k` (−1: none pressed); the caller runs recompute-all after it. */
-  void setOnScreenKey(float k);
+  /** The on-screen keyboard's key `k` (−1: none pressed); the next recompute-all applies it. Any thread. */
+  void setOnScreenKey(float k) { onScreenKey.store(k, std::memory_order_relaxed); }
+
+  /**
+   * Sets each performance action whose sum of held action keys changed to
+   * that sum, in the order 5, 7, 14, 13, 11, 9, 16, 15.
+   */
+  void updatePerformanceSwitches();
 
   /** Tick step: the key-sync latch of both maps and what follows from it. */
   void runKeySync();
@@ -120,10 +128,11 @@ class KeyMaps : public KeyNetworkHooks {
   Toggle keyToken{1.0f, 0.98f};     ///< flips at each new transposition key
   float recordGate = 0.0f;
   float recordCounter = 0.0f;       ///< the step-recording position, 0..31
-  float onScreenKey = -1.0f;
+  std::atomic<float> onScreenKey{-1.0f};  ///< the on-screen keyboard's key, −1 when none
 
  private:
   void resolve(KeyMap& map);
+  void applyOnScreenKey(KeyMap& map, float k) const;
   void chooseSlot(const KeyMap& map, float low, float high, int& stored, float& count, int& chosen) const;
 
   const HvSystemInfo& context_;

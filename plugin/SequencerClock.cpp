@@ -20,7 +20,8 @@ void SequencerClock::advance(const ClockInputs& in, std::array<PerformanceLine, 
   stepPhase += in.clockIncrement;
   if (stepPhase >= kPhaseWrap) stepPhase -= kPhaseWrap;
   triggerSum = triggerValue + in.playButton;
-  if (triggerSumRise_.rose(triggerSum)) stepPhase = 0.0;
+  restarted = triggerSumRise_.rose(triggerSum);
+  if (restarted) stepPhase = 0.0;
 
   // 3. The base step: the host's song position in trigger mode 2 while it plays.
   const bool hostLocked = in.hostPlaying && clampIndex(in.triggerMode, 3) == 2;

@@ -58,6 +58,9 @@ class SequencerClock {
   /** (map 0's transposition in use + 1) + position: a change above 0 latches the modulation tracks' loops. */
   double loopResetSum = 0.0;
 
+  /** True for the tick in which a new start of the trigger restarted the clock (the roll restarts with it). */
+  bool restarted = false;
+
   double stepPhase = 0.0;
   float triggerValue = 0.0f;
   float triggerSum = 0.0f;

@@ -101,6 +101,9 @@ TEST(SequencerClockTest, ReleasingTheGateStopsAtStepZeroAndANewGateRestartsTheCl
   rig.in.triggerGate = 1.0f;
   rig.tick();
   EXPECT_EQ(rig.clock.stepPhase, 0.0);
+  EXPECT_TRUE(rig.clock.restarted);
+  rig.tick();
+  EXPECT_FALSE(rig.clock.restarted);
 }
 
 TEST(SequencerClockTest, TriggerModeOneTogglesAtEachGateRise) {
