@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "plugin/HvUniClient.h"
 #include "plugin/RateAndTempoSetup.h"
@@ -172,6 +173,28 @@ TEST_F(SequencerTick, TheLockHoldsThePickedPattern) {
   lockButton = 1.0f;
   ticks(1);
   EXPECT_EQ(currentPattern(), 4);
+}
+
+TEST_F(SequencerTick, ManualStepCountsLegatoTranspositionKeys) {
+  plugin->sequencer.keys.settings.triggerSource = 1.0f;
+  plugin->setParameter(15, 0.5f);
+  ticks(5);
+  std::vector<double> counts;
+  press(0, 64.0f);
+  ticks(3);
+  counts.push_back(position());
+  press(1, 65.0f);
+  ticks(3);
+  counts.push_back(position());
+  release(0);
+  press(0, 67.0f);
+  ticks(3);
+  counts.push_back(position());
+  release(1);
+  press(1, 69.0f);
+  ticks(3);
+  counts.push_back(position());
+  EXPECT_EQ(counts, (std::vector<double>{0, 0, 1, 2}));
 }
 
 TEST_F(SequencerTick, ActionKeysDriveThePerformanceSwitches) {
