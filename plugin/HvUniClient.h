@@ -27,14 +27,17 @@
 #include "plugin/EngineRateFields.h"
 #include "plugin/HvDelay16.h"
 #include "plugin/HvPluginBase.h"
+#include "plugin/MouseAreaRecords.h"
 #include "plugin/PageSwitch.h"
 #include "plugin/ParameterCases.h"
 #include "plugin/ParameterRecord.h"
 #include "plugin/PatternParameters.h"
 #include "plugin/PresetCategory.h"
 #include "plugin/SequencerControl.h"
+#include "plugin/SequencerLanes.h"
 #include "plugin/SynthModelValues.h"
 #include "plugin/SynthVoices.h"
+#include "plugin/TrackAndDisplayLanes.h"
 #include "plugin/TransportModelValues.h"
 
 /**
@@ -241,4 +244,22 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   std::atomic<float> lastForwarded517_{0.0f};
   std::atomic<float> lastForwarded571_{-1.0f};
   std::atomic<float> lastForwarded585_{0.0f};
+
+  // === Sequencer lanes ===========================================================================
+ public:
+  /** The two mouse-area records (the fully assigned keyboard, the pattern lock). */
+  MouseAreaRecords mouseAreas;
+  /** The pattern chain, the four lane groups with their loop bars and ranges, the roll velocities, the bend curves. */
+  SequencerLanes sequencerLanes{&system};
+  /** The modulation tracks' loop bars and step tables, then the display tables. */
+  TrackAndDisplayLanes trackAndDisplayLanes{&system};
+
+ private:
+  /** Every lane, loop bar and display table becomes its descriptor's linked object. */
+  void linkLaneObjects();
+  /** `object` becomes the linked object of index `tag`'s descriptor, which then points at no record. */
+  void linkDataObject(int tag, HvChunkableClass* object);
+  /** Mouse area `tag`'s record `area` stands for `values` and becomes the descriptor's linked object. */
+  void linkMouseArea(int tag, HvMouseAreaChunk& area, MouseAreaValues& values);
+  // === End of the sequencer lanes ================================================================
 };

@@ -38,6 +38,7 @@ void HvUniClient::initTransportModel() {
 
   // Recording and the fully assigned keyboard's mouse area, whose six values start at 0.
   switches({555});
+  linkMouseArea(548, mouseAreas.keyboardArea, keyboardAreaValues);
   initRecord(487, kInputOctaveNormalised, kInputOctaveValue);
   switches({496, 495});  // 493, the key-sync choice, starts at OFF
   changeCaches.reset();
@@ -68,6 +69,7 @@ void HvUniClient::initTransportModel() {
   stepPlayRandom.state = kStepPlaySeed;
   switches({9});
   initRecord(10, kLooperStepsNormalised, 3.0f);
+  linkMouseArea(358, mouseAreas.patternLockArea, patternLockAreaValues);
 
   // The pattern sequencer.
   switches({357, 356, 355});
