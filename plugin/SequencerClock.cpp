@@ -48,8 +48,9 @@ void SequencerClock::advance(const ClockInputs& in, std::array<PerformanceLine, 
   if (retriggerStepSeen_.changed(static_cast<float>(retriggerStep))) {
     slowdownLatch = in.slowdown;
     slowdownBase = static_cast<float>(slowdownLatch * in.stepsPerTick);
-    slowdownAccel = slowdownBase * in.slowdownRate;
   }
+  // A new rate acts at once, not only from the next step.
+  slowdownAccel = slowdownBase * in.slowdownRate;
   slowdownDecel += slowdownAccel;
   if (slowdownDecel >= static_cast<float>(kPhaseWrap)) slowdownDecel = 0.0f;
   slowdownPhase.advance(slowdownBase / (slowdownDecel + 1.0f), static_cast<float>(kPhaseWrap));
