@@ -23,6 +23,7 @@
 #include "foundation/RegisteredBufferList.h"
 #include "plugin/ControlDescriptor.h"
 #include "plugin/DerivedValueNetwork.h"
+#include "plugin/EngineHandshake.h"
 #include "plugin/EngineInterfaces.h"
 #include "plugin/EngineRateFields.h"
 #include "plugin/HvDelay16.h"
@@ -119,6 +120,25 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
 
   /** The lane step the per-step indices write; -1 (none) until the controller map sets it. */
   std::atomic<int> editStep{-1};
+
+  // --- Engine hand-shake (EngineHandshake.h) ----------------------------------------------
+
+  /** Set by the block for its whole run (enterEngineBlock / leaveEngineBlock). */
+  std::atomic<bool> audioBusy{false};
+  /** The number of writers holding the block off; while above 0 the block writes silence. */
+  std::atomic<int> processRequest{0};
+  /** Set while lists that MIDI input drives are rebuilt: controllers, program changes and aftertouch are dropped. */
+  std::atomic<bool> modelEditing{false};
+  /** Serialises the writers off the audio thread; the audio thread never takes it. */
+  EngineWriterMutex engineWriters;
+  /**
+   * Holds the block off for a writer (see EngineWriterGuard), waiting at most
+   * `maxSleeps` ms (EngineWriterGuard::kUnbounded: as long as it takes).
+   * Never on the audio thread: a writer there uses AudioThreadWriteRequest.
+   */
+  EngineWriterGuard holdEngine(int maxSleeps) {
+    return EngineWriterGuard(audioBusy, processRequest, engineWriters, maxSleeps);
+  }
 
   // --- Engine context ---------------------------------------------------------------------
 
