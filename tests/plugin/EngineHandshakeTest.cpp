@@ -49,8 +49,12 @@ TEST(EngineHandshake, WritersAndBlocksNeverOverlap) {
   });
 
   // Two writer threads: they must exclude the block and each other.
+  // Each writer goes on until both kinds of block were seen (a loaded machine
+  // may keep the audio thread waiting a while), within a time bound.
+  const auto deadline = steady_clock::now() + std::chrono::seconds(20);
+  auto enoughSeen = [&] { return blocksRun.load() >= 200 && silentBlocks.load() >= 1; };
   auto writer = [&](int limit) {
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < 5000 || (!enoughSeen() && steady_clock::now() < deadline); ++i) {
       EngineWriterGuard guard = h.hold(limit);
       if (!guard) continue;
       if (writersRunning.fetch_add(1) != 0) overlaps.fetch_add(1);
