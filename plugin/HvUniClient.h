@@ -35,6 +35,7 @@
 #include "plugin/PatternParameters.h"
 #include "plugin/PresetCategory.h"
 #include "plugin/SequencerControl.h"
+#include "plugin/SequencerLaneLinks.h"
 #include "plugin/SequencerLanes.h"
 #include "plugin/SynthModelValues.h"
 #include "plugin/SynthVoices.h"
@@ -189,7 +190,8 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   DerivedValueNetwork derivedValues{system, nullptr};
   /** The step timing, both key maps (hooked into `derivedValues`), the clock and the pattern chain. */
   SequencerControl sequencer{system, derivedValues, *this,
-                             {&patternLockAreaValues.values[MouseAreaValues::kLeftButton], &stepPlayRandom}};
+                             {&patternLockAreaValues.values[MouseAreaValues::kLeftButton], &stepPlayRandom,
+                              &chainLanes_, &pitchRecorder_}};
 
   /**
    * The sequencer's part of one control tick starting at sample `tickOffset`
@@ -273,6 +275,12 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   SequencerLanes sequencerLanes{&system};
   /** The modulation tracks' loop bars and step tables, then the display tables. */
   TrackAndDisplayLanes trackAndDisplayLanes{&system};
+
+ private:
+  /** The sequencer control's view of the chain's lanes and of the pitch lane it records into. */
+  LaneChainSource chainLanes_{sequencerLanes.patternChainLane, sequencerLanes.repeatLane,
+                              sequencerLanes.patternLoopBar};
+  LanePitchRecorder pitchRecorder_{sequencerLanes.pitchLane, patternParameters.currentPattern, nullptr};
 
  private:
   /** Every lane, loop bar and display table becomes its descriptor's linked object. */

@@ -59,8 +59,10 @@ void HvUniClient::runSequencerTick(int tickOffset) {
   chain.keySelectedPattern = s.keys.patternKeySelected;
   chain.lockButton = s.links.lockButton != nullptr ? *s.links.lockButton : 0.0f;
   chain.pickedPattern = s.timing.pickedPattern.load(kRelaxed);
-  // A new pattern brings its 34 settings back through the parameter entry.
-  patternParameters.selectPattern(s.chain.run(chain, s.chainSource()));
+  // A new pattern brings its 34 settings back through the parameter entry,
+  // and the lanes play its rows.
+  const int pattern = s.chain.run(chain, s.chainSource());
+  if (patternParameters.selectPattern(pattern)) sequencerLanes.pointAtPattern(static_cast<float>(pattern));
 
   (void)tickOffset;  // the lane playback of the tick comes here
 }

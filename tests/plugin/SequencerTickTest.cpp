@@ -10,6 +10,7 @@
 
 #include "plugin/HvUniClient.h"
 #include "plugin/RateAndTempoSetup.h"
+#include "widgets/lanes/HvListLine.h"
 #include "tests/plugin/PluginTestSupport.h"
 
 namespace {
@@ -157,6 +158,42 @@ TEST_F(SequencerTick, APatternChangeReappliesItsSettingsEvenWhenEqual) {
   ticks(1);
   ASSERT_EQ(currentPattern(), 0);
   EXPECT_EQ(plugin->sequencer.timing.swingDelayTicks, delay);
+}
+
+TEST_F(SequencerTick, TheChainPlaysItsSlotsAndTheLanesFollowThePattern) {
+  HvListLine& slots = plugin->sequencerLanes.patternChainLane;
+  for (int slot = 0; slot < 4; ++slot) slots.setStep(slot, slot % 2 == 0 ? 4.0f : 1.0f);
+  plugin->setParameter(357, 0.5f);   // chain on
+  plugin->setParameter(353, 0.34f);  // "4 Steps"
+  plugin->setParameter(319, 0.5f);   // play, no key
+  std::vector<int> patterns;
+  for (int step = 0; step < 16; ++step) {
+    ticks(step == 0 ? 1 : 172);
+    while (std::trunc(position()) != step) ticks(1);
+    patterns.push_back(currentPattern());
+    EXPECT_EQ(plugin->sequencerLanes.pitchLane.getCurrentRow(), currentPattern());
+  }
+  EXPECT_EQ(patterns, (std::vector<int>{4, 4, 4, 4, 1, 1, 1, 1, 4, 4, 4, 4, 1, 1, 1, 1}));
+
+  plugin->sequencerLanes.repeatLane.setStep(0, 1.0f);  // slot 0 twice
+  plugin->setParameter(319, 0.0f);
+  ticks(1);
+  plugin->setParameter(319, 0.5f);
+  patterns.clear();
+  for (int step = 0; step < 12; ++step) {
+    ticks(step == 0 ? 1 : 172);
+    while (std::trunc(position()) != step) ticks(1);
+    patterns.push_back(currentPattern());
+  }
+  EXPECT_EQ(patterns, (std::vector<int>{4, 4, 4, 4, 4, 4, 4, 4, 1, 1, 1, 1}));
+}
+
+TEST_F(SequencerTick, RecordingWritesTheHeldKeyIntoTheCurrentPatternsPitchRow) {
+  press(0, 40.0f);
+  ticks(1);
+  plugin->derivedValues.routing.recording = 1.0f;
+  press(1, 79.0f);
+  EXPECT_EQ(plugin->sequencerLanes.pitchLane.getStepInRow(0, 4), 7.0f);
 }
 
 TEST_F(SequencerTick, TheLockHoldsThePickedPattern) {
