@@ -28,6 +28,7 @@
 #include "plugin/EngineRateFields.h"
 #include "plugin/HvDelay16.h"
 #include "plugin/HvPluginBase.h"
+#include "plugin/MidiAssignment.h"
 #include "plugin/MouseAreaRecords.h"
 #include "plugin/PageSwitch.h"
 #include "plugin/ParameterCases.h"
@@ -140,6 +141,37 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   EngineWriterGuard holdEngine(int maxSleeps) {
     return EngineWriterGuard(audioBusy, processRequest, engineWriters, maxSleeps);
   }
+
+  // --- MIDI learn (MidiAssignment.h, MidiLearn.cpp) ----------------------------------------
+
+  /** Per controller number 0..127, the bindings it drives, in binding order. */
+  ControllerAssignmentLists controllerAssignments;
+  /** The bindings channel aftertouch drives, in binding order. */
+  MidiAssignmentList aftertouchAssignments;
+  /** The armed learn target {tag, sub} as one word (MidiAssignment::packed); tag -1: nothing armed. */
+  std::atomic<uint32_t> learnTarget{MidiAssignment{-1, 0}.packed()};
+
+  /** Arms MIDI learn: the next controller or aftertouch event binds {tag, sub}. A tag outside 0..585 disarms. User-interface thread. */
+  void armMidiLearn(int tag, int sub);
+  /** The armed target's tag, -1 when nothing is armed. Any thread. */
+  int learnTargetTag() const;
+  /** The armed target's sub-element. Any thread. */
+  int learnTargetSub() const;
+  /** Appends `entry` to controller `controller`'s list (0..127) under the hand-shake; false when out of range or the block stayed busy. User-interface thread. */
+  bool assignMidiController(int controller, MidiAssignment entry);
+  /** Removes every binding of `tag` (any sub; controllers and aftertouch) under the hand-shake; false (nothing changed) when the block stayed busy. User-interface thread. */
+  bool clearMidiAssignments(int tag);
+  /** Removes every controller binding equal to {tag, sub} under the hand-shake (aftertouch untouched); false when the block stayed busy. User-interface thread. */
+  bool removeMidiAssignment(int tag, int sub);
+  /**
+   * Audio thread, for a controller event of `controller` (0..127; others do
+   * nothing) with `value` 0..1: binds the armed target (learning ends), then
+   * sets every bound control to `value` in binding order, `editStep` carrying
+   * each binding's sub and returning to -1. Never waits or allocates.
+   */
+  void applyControllerAssignments(int controller, float value);
+  /** The same for a channel-aftertouch event and the aftertouch list. Audio thread. */
+  void applyAftertouchAssignments(float value);
 
   // --- Engine context ---------------------------------------------------------------------
 
