@@ -146,7 +146,11 @@ void KeyMaps::writeRecording(float recordingValue) {
   recordingTarget_->recordPitch(clampIndex(step, static_cast<int>(kRecordSteps)), recordingValue);
 }
 
-void KeyMaps::updatePlaySelections(int index) { resolve(maps[static_cast<size_t>(clampIndex(index, 2))]); }
+void KeyMaps::updatePlaySelections(int index) {
+  resolve(maps[static_cast<size_t>(clampIndex(index, 2))]);
+  // The routing that follows the transport change reads the selection at once.
+  selectKeySelectedPattern();
+}
 
 void KeyMaps::applyOnScreenKey(KeyMap& map, float k) const {
   const float key = k + map.keyOffset;

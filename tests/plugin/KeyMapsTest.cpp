@@ -137,6 +137,12 @@ TEST_F(KeyMapsTest, KeySyncHoldsANewKeyUntilTheNextGridPointWhilePlaying) {
   network.transportChanged();
   press(1, 67.0f);
   EXPECT_EQ(keys.transposeKey, 7.0f);
+  EXPECT_EQ(network.routing.semitoneTransposition, 7.0f);
+  // Playing again, the latched value is back before the next tick.
+  context.playState = 1.0f;
+  network.transportChanged();
+  EXPECT_EQ(keys.transposeKey, 4.0f);
+  EXPECT_EQ(network.routing.semitoneTransposition, 4.0f);
 }
 
 TEST_F(KeyMapsTest, ActionKeysHoldTheirActionsAlsoThroughTheInputOctave) {
