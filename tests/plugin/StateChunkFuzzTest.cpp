@@ -1,0 +1,98 @@
+// The state chunk reader against many damaged chunks: seeded random
+// mutations of chunks this system writes (bit flips, small and large words,
+// cuts, inserted and removed words). A refused chunk changes nothing; an
+// accepted one leaves a state that writes, reads into a fresh state and
+// writes again to the same bytes.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "plugin/StateChunk.h"
+#include "tests/plugin/StateChunkTestModel.h"
+
+namespace {
+
+using testing_support::readWords;
+using testing_support::StateChunkTestModel;
+
+constexpr int kRunsPerSeed = 4000;
+
+// Pattern position 8 applies to a tag the model holds no record of, so that
+// an accepted chunk's pattern row and records stay independent.
+void prepare(StateChunkTestModel& model) { model.position8Tag = 1008; }
+
+std::vector<uint32_t> seedImage(int bank) {
+  StateChunkTestModel model;
+  prepare(model);
+  model.setRecord(0, 0.25f);
+  model.setRecord(37, 0.75f);
+  model.areaValues = {1.0f, 0.0f, 0.5f, 0.25f, 0.0f, 1.0f};
+  model.greedy.values = {0.1f, 0.2f, 0.3f};
+  model.bindings[7] = {{12, 0}, {330, 3}};
+  model.bindings[StateChunkModel::kAftertouch] = {{36, 0}};
+  model.names = {"Pad", "Bass"};
+  model.program = 5;
+  model.folder = 2;
+  return model.image(bank);
+}
+
+std::vector<uint32_t> mutate(std::vector<uint32_t> words, std::mt19937& random) {
+  std::uniform_int_distribution<int> kind(0, 5);
+  const int changes = 1 + static_cast<int>(random() % 4);
+  for (int k = 0; k < changes && !words.empty(); ++k) {
+    const size_t at = random() % words.size();
+    switch (kind(random)) {
+      case 0: words[at] ^= 1u << (random() % 32); break;
+      case 1: words[at] = static_cast<uint32_t>(static_cast<int32_t>(random() % 300) - 6); break;
+      case 2: words[at] = static_cast<uint32_t>(random()); break;
+      case 3: words.resize(at); break;
+      case 4: words.insert(words.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint32_t>(random() % 8)); break;
+      default: words.erase(words.begin() + static_cast<std::ptrdiff_t>(at)); break;
+    }
+  }
+  // Keep the header's total honest half of the time, so that the walk gets past it.
+  if (words.size() >= 5 && (random() & 1) != 0) words[0] = static_cast<uint32_t>(words.size());
+  return words;
+}
+
+TEST(StateChunkFuzz, DamagedChunksAreRefusedUntouchedOrReadConsistently) {
+  int accepted = 0;
+  int refused = 0;
+  for (int bank : {0, 1}) {
+    const std::vector<uint32_t> seed = seedImage(bank);
+    std::mt19937 random(20709u + static_cast<unsigned>(bank));
+    for (int run = 0; run < kRunsPerSeed; ++run) {
+      const std::vector<uint32_t> words = mutate(seed, random);
+      const bool fullRestore = (run & 1) != 0;
+
+      StateChunkTestModel target;
+      prepare(target);
+      target.bindings[3] = {{5, 1}};
+      const std::vector<uint32_t> before = target.image(bank);
+      const bool read = readWords(words, target, bank, {.fullRestore = fullRestore, .silent = true});
+      ASSERT_FALSE(target.modelEditing) << "run " << run;
+      if (!read) {
+        ++refused;
+        ASSERT_EQ(target.image(bank), before) << "bank " << bank << " run " << run;
+        ASSERT_EQ(target.begun, 0);
+        continue;
+      }
+      ++accepted;
+      ASSERT_EQ(target.begun, 1);
+      ASSERT_EQ(target.ended, 1);
+      const std::vector<uint32_t> after = target.image(bank);
+      StateChunkTestModel fresh;
+      prepare(fresh);
+      ASSERT_TRUE(readWords(after, fresh, bank, {.fullRestore = true, .silent = true})) << "run " << run;
+      ASSERT_EQ(fresh.image(bank), after) << "bank " << bank << " run " << run;
+    }
+  }
+  // Both outcomes were exercised.
+  EXPECT_GT(accepted, 100);
+  EXPECT_GT(refused, 100);
+}
+
+}  // namespace
