@@ -5,7 +5,14 @@
 
 namespace win {
 
+namespace {
+thread_local uint64_t asked = 0;
+}  // namespace
+
+uint64_t sleptMilliseconds() { return asked; }
+
 void Sleep(uint32_t milliseconds) {
+  asked += milliseconds;
   if (milliseconds == 0) {
     std::this_thread::yield();
     return;

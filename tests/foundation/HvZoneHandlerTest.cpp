@@ -10,6 +10,7 @@
 #include "foundation/HvFloatZoneHandler.h"
 #include "foundation/HvSystemInfo.h"
 #include "foundation/LibraryRandom.h"
+#include "platform/win/Sleep.h"
 #include "tests/foundation/ZoneTestSupport.h"
 #include "tests/support/ScriptedInteraction.h"
 
@@ -114,11 +115,12 @@ TEST_F(ZoneHandler, RemovingWhileBusyWaitsOnceThenQueues) {
 TEST_F(ZoneHandler, ClearingWhileBusyWaitsOnceAndQueuesEveryZone) {
   addRanges(handler, {{0, 3}, {5, 8}, {10, 12}, {20, 30}});
   handler.setBusy(true);
-  const auto started = std::chrono::steady_clock::now();
+  const uint64_t sleptBefore = win::sleptMilliseconds();
   handler.clearZones(false);
-  const auto waited = std::chrono::steady_clock::now() - started;
+  const uint64_t slept = win::sleptMilliseconds() - sleptBefore;
   EXPECT_EQ(ui.boxes.size(), 1u) << "one wait and one message for the whole clear";
-  EXPECT_LT(waited, std::chrono::seconds(3)) << "not a second per zone";
+  // Counted, not timed: a loaded machine stretches every sleep.
+  EXPECT_EQ(slept, static_cast<uint64_t>(HvZoneHandler::kMaxChangeWaits)) << "not a second per zone";
   EXPECT_EQ(handler.pendingZones().size(), 4u);
   EXPECT_TRUE(rangesOf(handler).empty()) << "all marked deleted";
   EXPECT_EQ(handler.getBusy(), true);
