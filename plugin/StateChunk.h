@@ -26,6 +26,7 @@
 
 class ControlDescriptor;
 class HvChunk;
+class HvChunkableClass;
 
 /** What the state chunk reads and writes of a plug-in. Called on the thread of the read or write. */
 class StateChunkModel {
@@ -71,6 +72,14 @@ class StateChunkModel {
   virtual float tempo() const = 0;
   virtual float sampleRate() const = 0;
 
+  /** With `findPresetFiles`: preset name `index` (0 or 1) was just taken; find the folder and file it names. */
+  virtual void locatePresetFile(int index) = 0;
+  /**
+   * A sample record (chunk id 1) whose reader did not find its file: search
+   * for it, asking the user unless `silent`. Never on the audio thread's read.
+   */
+  virtual void searchSample(HvChunkableClass& sample, bool silent) = 0;
+
   /** Before anything changes: hold the engine block off (waiting for it unless `noWait`). */
   virtual void beginStateRead(bool noWait) = 0;
   /** After a read that applied: silence the registered buffers, restart the tick unless `noWait`, tell the host and the editor, let the block run. */
@@ -84,7 +93,8 @@ class StateChunkModel {
 struct StateReadOptions {
   bool fullRestore = false;  ///< also the per-user records, program and folder; always replaces the bindings
   bool silent = false;       ///< no message on a refusal
-  bool noWait = false;       ///< the audio thread's read: no waiting, the tick counter kept
+  bool noWait = false;       ///< the audio thread's read: no waiting, no sample search, the tick counter kept
+  bool findPresetFiles = false;  ///< look up the folder of each preset name read
 };
 
 /** The state chunk's fixed words. */

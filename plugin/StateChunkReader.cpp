@@ -129,23 +129,26 @@ const ControlDescriptor* findById(const std::vector<ControlDescriptor*>& list, i
   return nullptr;
 }
 
-/** Reads an object's record from a view of exactly its `n` words, then moves `chunk` past them. */
-void readObjectRecord(HvChunk& chunk, HvChunkableClass& object, int32_t n, bool skip) {
+/** Reads an object's record from a view of exactly its `n` words, then moves `chunk` past them; answers the object's reader. */
+int readObjectRecord(HvChunk& chunk, HvChunkableClass& object, int32_t n, bool skip) {
+  int result = 0;
   if (chunk.words() != nullptr) {
     HvChunk view;
     view.attachExternal(chunk.words() + chunk.cursor(), n);
-    object.readChunk(&view, skip);
+    result = object.readChunk(&view, skip);
   } else {
     // A chunk without a word buffer (read from a stream) gives no view; its
     // reader is placed back at the record's end all the same.
     const int32_t start = chunk.cursor();
-    object.readChunk(&chunk, skip);
+    result = object.readChunk(&chunk, skip);
     chunk.setCursor(start);
   }
   chunk.skipWords(n);
+  return result;
 }
 
-void applyRecords(HvChunk& chunk, int bank, bool fullRestore, StateChunkModel& model) {
+void applyRecords(HvChunk& chunk, int bank, const StateReadOptions& options, StateChunkModel& model) {
+  const bool fullRestore = options.fullRestore;
   const std::vector<ControlDescriptor*>& list = model.stateList(bank);
   for (int32_t id = chunk.readInt(); id != F::kEndOfRecords; id = chunk.readInt()) {
     const ControlDescriptor* descriptor = findById(list, id);
@@ -153,7 +156,10 @@ void applyRecords(HvChunk& chunk, int bank, bool fullRestore, StateChunkModel& m
     const bool applies = descriptor != nullptr && (!descriptor->keptInRegistry || fullRestore);
     if (descriptor != nullptr && descriptor->linkedObject != nullptr) {
       HvChunkableClass& object = *descriptor->linkedObject;
-      readObjectRecord(chunk, object, n, !applies);
+      const int read = readObjectRecord(chunk, object, n, !applies);
+      if (read == 0 && object.chunkId() == kChunkIdSampleData && !options.noWait) {
+        model.searchSample(object, options.silent);
+      }
       if (const auto* area = dynamic_cast<const HvMouseAreaChunk*>(&object)) {
         const float* third = area->targets[2];
         model.setParameter(descriptor->tag, third != nullptr ? *third : 0.0f);
@@ -186,15 +192,19 @@ void applyControllerBindings(HvChunk& chunk, int32_t version, bool replace, Stat
   model.setModelEditing(false);
 }
 
-void applyNames(HvChunk& chunk, int bank, StateChunkModel& model) {
+void applyNames(HvChunk& chunk, int bank, bool findPresetFiles, StateChunkModel& model) {
+  const auto take = [&](int index, const std::optional<std::string>& name) {
+    model.setPresetName(index, name.value_or(std::string()));
+    if (findPresetFiles) model.locatePresetFile(index);
+  };
   if (bank != 0) {
-    model.setPresetName(bank, chunk.readString().value_or(std::string()));
+    take(bank, chunk.readString());
     return;
   }
   const int32_t count = chunk.readInt();
   for (int32_t i = 0; i < count; ++i) {
     std::optional<std::string> name = chunk.readString();
-    if (i < F::kNameCount) model.setPresetName(i, name.value_or(std::string()));
+    if (i < F::kNameCount) take(i, name);
   }
 }
 
@@ -258,11 +268,11 @@ bool readStateChunk(HvChunk& chunk, int bank, const StateReadOptions& options, S
   for (const ControlDescriptor* descriptor : model.resetList()) {
     if (descriptor->resetBank == bank) model.setParameter(descriptor->tag, descriptor->defaultValue);
   }
-  applyRecords(chunk, bank, options.fullRestore, model);
+  applyRecords(chunk, bank, options, model);
   // A full restore takes the chunk's bindings whatever the isolate setting says.
   const bool replaceBindings = options.fullRestore || !model.bindingsIsolated();
   if (bank == 0) applyControllerBindings(chunk, layout.version, replaceBindings, model);
-  applyNames(chunk, bank, model);
+  applyNames(chunk, bank, options.findPresetFiles, model);
   applyTail(chunk, bank, layout.version, options.fullRestore, replaceBindings, model);
   model.endStateRead(options.noWait, chunk.tempo);
   return true;

@@ -59,6 +59,8 @@ class PluginState : public StateChunkModel {
   int currentPattern() const override { return plugin_.patternParameters.currentPattern.load(); }
   float tempo() const override { return static_cast<float>(plugin_.system.tempo); }
   float sampleRate() const override { return plugin_.system.sampleRate; }
+  void locatePresetFile(int) override {}
+  void searchSample(HvChunkableClass&, bool) override {}
   void beginStateRead(bool) override {}
   void endStateRead(bool, float) override {}
 

@@ -12,6 +12,7 @@
 
 #include "foundation/ByteOrder.h"
 #include "foundation/HvChunk.h"
+#include "foundation/HvChunkableClass.h"
 #include "tests/plugin/StateChunkTestModel.h"
 #include "tests/support/ScriptedInteraction.h"
 
@@ -283,6 +284,55 @@ TEST(StateChunk, AnObjectReadsOnlyItsOwnRecord) {
   EXPECT_EQ(target.greedy.values, source.greedy.values);
   EXPECT_EQ(target.bindings[7], source.bindings[7]);
   EXPECT_EQ(target.names, source.names);
+}
+
+/** A sample record: one word, the answer its reader gives. */
+class SampleRecord : public HvChunkableClass {
+ public:
+  explicit SampleRecord(int answer) : HvChunkableClass(kChunkIdSampleData), answer_(answer) {}
+  int readChunk(HvChunk* chunk, bool) override {
+    chunk->readInt();
+    return answer_;
+  }
+  void writeChunk(HvChunk* chunk) override { chunk->writeInt(answer_); }
+
+ private:
+  int answer_;
+};
+
+TEST(StateChunk, AMissingSampleIsSearchedForExceptOnTheAudioThread) {
+  struct Case {
+    int answer;
+    StateReadOptions options;
+    std::vector<bool> searches;
+  };
+  const Case cases[] = {
+      {0, {}, {false}},
+      {0, {.silent = true}, {true}},
+      {0, {.noWait = true}, {}},  // a program change never searches
+      {1, {}, {}},                // found by its reader
+  };
+  for (const Case& c : cases) {
+    SampleRecord sample(c.answer);
+    StateChunkTestModel model;
+    model.addObjectRecord(600, &sample);
+    ASSERT_TRUE(readWords(model.image(), model, 0, c.options));
+    EXPECT_EQ(model.searches, c.searches) << c.answer;
+  }
+}
+
+TEST(StateChunk, PresetFilesAreLookedUpForEachNameTakenOnlyWhenAsked) {
+  StateChunkTestModel source;
+  edit(source);
+  StateChunkTestModel asked;
+  ASSERT_TRUE(readWords(source.image(), asked, 0, {.findPresetFiles = true}));
+  EXPECT_EQ(asked.located, (std::vector<int>{0, 1}));
+  StateChunkTestModel synth;
+  ASSERT_TRUE(readWords(source.image(1), synth, 1, {.findPresetFiles = true}));
+  EXPECT_EQ(synth.located, (std::vector<int>{1}));
+  StateChunkTestModel quiet;
+  ASSERT_TRUE(readWords(source.image(), quiet));
+  EXPECT_TRUE(quiet.located.empty());
 }
 
 struct RefusedChunk {

@@ -76,6 +76,12 @@ class StateChunkTestModel : public StateChunkModel {
     return nullptr;
   }
   float record(int tag) const { return records_[tag].load(); }
+  /** Appends an object record of `object` (state id 100 + its position) to bank 0. */
+  void addObjectRecord(int tag, HvChunkableClass* object) {
+    descriptors_.push_back(std::make_unique<ControlDescriptor>(100 + static_cast<int>(descriptors_.size()), tag, 1,
+                                                               nullptr, object, "object", 1, 0.0f));
+    bank0_.push_back(descriptors_.back().get());
+  }
   void setRecord(int tag, float v) { records_[tag].store(v); }
 
   /** The state of bank `bank` as its written words. */
@@ -123,6 +129,8 @@ class StateChunkTestModel : public StateChunkModel {
   int currentPattern() const override { return current; }
   float tempo() const override { return 133.0f; }
   float sampleRate() const override { return 48000.0f; }
+  void locatePresetFile(int index) override { located.push_back(index); }
+  void searchSample(HvChunkableClass&, bool silent) override { searches.push_back(silent); }
   void beginStateRead(bool noWait) override {
     ++begun;
     waited = !noWait;
@@ -146,6 +154,8 @@ class StateChunkTestModel : public StateChunkModel {
   /** The tag of pattern position 8 (the step resolution's, whose record the model also holds). */
   int position8Tag = 330;
   std::vector<std::pair<int, float>> dispatched;
+  std::vector<int> located;     ///< the preset names looked up, in order
+  std::vector<bool> searches;   ///< one entry per sample search: whether it was silent
   int begun = 0;
   int ended = 0;
   bool waited = false;
