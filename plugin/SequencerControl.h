@@ -38,6 +38,15 @@ class SequencerControl {
   SequencerControl(const SequencerControl&) = delete;
   SequencerControl& operator=(const SequencerControl&) = delete;
 
+  /**
+   * Asks the next control tick to run recompute-all: the way for a writer off
+   * the audio thread (a key setting, the on-screen keyboard) to have the key
+   * maps follow without touching their state itself. Any thread.
+   */
+  void requestRecompute() { recomputeRequested_.store(true, std::memory_order_release); }
+  /** Takes the request: true once per request. Audio thread. */
+  bool takeRecomputeRequest() { return recomputeRequested_.exchange(false, std::memory_order_acq_rel); }
+
   /** The chain's lanes, or an empty chain (all slots pattern 0, no range) while none is linked. */
   const PatternChainSource& chainSource() const;
 
@@ -53,4 +62,7 @@ class SequencerControl {
   std::atomic<float> loopBarPageOffset{0.0f};
   /** The last page value sent to the modulation-track page switch. */
   std::atomic<float> lastModTrackPage{0.0f};
+
+ private:
+  std::atomic<bool> recomputeRequested_{false};
 };

@@ -15,6 +15,7 @@ constexpr float kPageScale = 0.06666667014360428f;  // 1/15: the page switch's n
 
 void HvUniClient::runSequencerTick(int tickOffset) {
   SequencerControl& s = sequencer;
+  if (s.takeRecomputeRequest()) derivedValues.recomputeAll();
   s.keys.runKeySync();
   s.keys.runTriggerGate();
 

@@ -234,6 +234,17 @@ TEST_F(SequencerTick, ManualStepCountsLegatoTranspositionKeys) {
   EXPECT_EQ(counts, (std::vector<double>{0, 0, 1, 2}));
 }
 
+TEST_F(SequencerTick, ARequestedRecomputeRunsInTheNextTick) {
+  plugin->system.heldBuffers[2][0] = 40.0f;
+  plugin->system.heldBuffers[4][0] = 1.0f;
+  plugin->sequencer.requestRecompute();
+  EXPECT_EQ(plugin->sequencer.keys.patternKeySelected, 0.0f);
+  ticks(1);
+  EXPECT_EQ(plugin->sequencer.keys.patternKeySelected, 4.0f);
+  EXPECT_EQ(currentPattern(), 4);
+  EXPECT_FALSE(plugin->sequencer.takeRecomputeRequest());
+}
+
 TEST_F(SequencerTick, ActionKeysDriveThePerformanceSwitches) {
   press(0, 40.0f);
   press(1, 54.0f);
