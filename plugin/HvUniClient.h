@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "foundation/HvAligned.h"
@@ -46,7 +47,9 @@
 /**
  * The plug-in object. Built and destroyed on the host's thread while no
  * block runs. `setParameter` may be called from any thread (editor, host,
- * audio thread); it takes no lock and allocates nothing.
+ * audio thread); on the audio thread it takes no lock and allocates nothing
+ * (the lane commands, which copy and lock the copy stores, wait there for
+ * the editor's next idle pass).
  */
 class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink {
  public:
@@ -308,6 +311,15 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   /** The modulation tracks' loop bars and step tables, then the display tables. */
   TrackAndDisplayLanes trackAndDisplayLanes{&system};
 
+  /**
+   * Runs the lane commands sent on the audio thread since the last call,
+   * each once, in command order, then asks for a redraw. The editor's idle
+   * pass calls it; on the audio thread it does nothing. User-interface thread.
+   */
+  void runPendingLaneCommands();
+  /** The lane commands waiting for the next idle pass, bit i for `kLaneCommands[i]`. Any thread. */
+  uint64_t pendingLaneCommands() const { return pendingLaneCommands_.load(std::memory_order_acquire); }
+
  private:
   /** The sequencer control's view of the chain's lanes and of the pitch lane it records into. */
   LaneChainSource chainLanes_{sequencerLanes.patternChainLane, sequencerLanes.repeatLane,
@@ -321,5 +333,14 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   void linkDataObject(int tag, HvChunkableClass* object);
   /** Mouse area `tag`'s record `area` stands for `values` and becomes the descriptor's linked object. */
   void linkMouseArea(int tag, HvMouseAreaChunk& area, MouseAreaValues& values);
+  /** A per-step index: writes step `editStep` of its lane. */
+  void laneStepCase(int index, float value);
+  /** A lane command's release: runs it, or on the audio thread leaves it to the next idle pass. */
+  void laneCommandCase(int index, float value);
+
+  /** The lane commands sent on the audio thread and not yet run. */
+  std::atomic<uint64_t> pendingLaneCommands_{0};
+  /** Keeps lane commands from two threads off the audio thread (host automation, editor) apart. */
+  std::mutex laneCommandMutex_;
   // === End of the sequencer lanes ================================================================
 };

@@ -1,21 +1,58 @@
 // The parameter entry's cases of the lanes: the ten per-step indices and the
 // commands of the pitch, velocity, gate and performance groups.
+//
+// A lane command that arrives on the audio thread (a learned controller) is
+// not run there: copies and pastes allocate and lock the shared copy stores,
+// random commands step the shared generator. The entry marks it pending and
+// the editor's next idle pass runs it.
 
+#include <cstddef>
+#include <mutex>
+
+#include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
+#include "plugin/LaneEdits.h"
+#include "plugin/PluginEditor.h"
 
 void HvUniClient::registerLaneCases(ParameterCaseTable& table) {
-  for (int index : {337, 339, 341, 388, 397, 413, 430, 431, 463, 464}) table.perStep(index);
+  for (int index : kLaneStepIndices) {
+    table.perStep(index);
+    table.attach(index, &HvUniClient::laneStepCase);
+  }
+  for (const LaneCommand& command : kLaneCommands) {
+    table.command(command.index);
+    table.attach(command.index, &HvUniClient::laneCommandCase);
+  }
+}
 
-  for (int index = 389; index <= 395; ++index) table.command(index);  // pitch shifts, copy, paste, clear
-  table.command(409);  // pitch random
-  table.command(410);  // pitch mutate
-  for (int index = 414; index <= 420; ++index) table.command(index);  // velocity
-  table.command(451);
-  table.command(452);
-  for (int index = 421; index <= 427; ++index) table.command(index);  // gate
-  table.command(455);
-  table.command(456);
-  for (int index = 522; index <= 526; ++index) table.command(index);  // performance
-  table.command(532);
-  table.command(533);
+void HvUniClient::laneStepCase(int index, float value) {
+  writeLaneStep(sequencerLanes, index, editStep.load(std::memory_order_relaxed), value);
+}
+
+void HvUniClient::laneCommandCase(int index, float) {
+  const int position = laneCommandPosition(index);
+  if (position < 0) return;
+  if (onAudioThread()) {
+    pendingLaneCommands_.fetch_or(uint64_t{1} << position, std::memory_order_acq_rel);
+    return;
+  }
+  const std::lock_guard<std::mutex> lock(laneCommandMutex_);
+  runLaneCommand(sequencerLanes, kLaneCommands[static_cast<std::size_t>(position)]);
+}
+
+void HvUniClient::runPendingLaneCommands() {
+  if (onAudioThread()) return;
+  const uint64_t pending = pendingLaneCommands_.exchange(0, std::memory_order_acq_rel);
+  if (pending == 0) return;
+  {
+    const std::lock_guard<std::mutex> lock(laneCommandMutex_);
+    for (int position = 0; position < kLaneCommandCount; ++position) {
+      if ((pending & (uint64_t{1} << position)) != 0) {
+        runLaneCommand(sequencerLanes, kLaneCommands[static_cast<std::size_t>(position)]);
+      }
+    }
+  }
+  // The press already asked for a redraw, but the idle pass may have drawn
+  // since: the changed lanes show with the next one.
+  if (PluginEditor* editor = editorObject()) editor->requestRedraw();
 }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
 #include "plugin/PluginEditor.h"
 #include "platform/vst/VstOpcodes.h"
@@ -381,6 +382,9 @@ TEST_F(ParameterDispatch, GetParameterAnswersOnlyForHostParameters) {
 TEST_F(ParameterDispatch, AllocatesNothingForAnyIndex) {
   auto plugin = makePlugin();
   editorOf(*plugin).openWindow();
+  // As a learned controller sends them: the lane commands, which copy into
+  // the copy stores off the audio thread, wait there for the idle pass.
+  AudioThreadScope audio;
   testing_support::AllocationCounter counter;
   for (float v : {0.5f, 0.0f, 1.0f, 0.25f}) {
     for (int index = -1; index <= kParameterIndexCount; ++index) plugin->setParameter(index, v);
