@@ -18,6 +18,8 @@ constexpr std::array<int, kModulationTrackCount> kTrackLoopBarTags{264, 269, 274
 void HvUniClient::initLaneModel() {
   sequencerLanes.configure();
   linkLaneObjects();
+  // The velocity group's shifts, copy, paste and clear show as switches.
+  for (int index : {414, 415, 418, 419, 420}) markSwitch(index);
   // A global preset first sets the gate-time multiplier back to 1.
   addToResetList(36, 0.5f);
 }

@@ -137,6 +137,15 @@ TEST_F(LaneParameters, ThePressOnlyStoresTheSwitchAndAsksForARedraw) {
   EXPECT_EQ(plugin->pendingLaneCommands(), 0u);
 }
 
+TEST_F(LaneParameters, TheVelocityGroupsMovesCopiesAndClearAreSwitchesLikeThePitchGroups) {
+  for (int index : {389, 395, 409, 410, 414, 415, 418, 419, 420, 522, 533}) {
+    EXPECT_TRUE(plugin->descriptorOf(index)->isSwitch()) << index;
+  }
+  for (int index : {416, 417, 451, 452, 421, 427, 455, 456}) {
+    EXPECT_FALSE(plugin->descriptorOf(index)->isSwitch()) << index;
+  }
+}
+
 TEST_F(LaneParameters, ShiftBackwardAndForwardRotateThePitchGroupWithinItsRange) {
   lanes->pitchRange.set(0.0f, 8.0f);
   for (int step : {0, 2, 7}) lanes->pitchLockLane.setStep(step, 1.0f);
