@@ -13,6 +13,7 @@
 #include "foundation/ByteOrder.h"
 #include "foundation/HvChunk.h"
 #include "foundation/HvChunkableClass.h"
+#include "tests/plugin/AllocationCounter.h"
 #include "tests/plugin/StateChunkTestModel.h"
 #include "tests/support/ScriptedInteraction.h"
 
@@ -333,6 +334,21 @@ TEST(StateChunk, PresetFilesAreLookedUpForEachNameTakenOnlyWhenAsked) {
   StateChunkTestModel quiet;
   ASSERT_TRUE(readWords(source.image(), quiet));
   EXPECT_TRUE(quiet.located.empty());
+}
+
+TEST(StateChunk, TheAudioThreadsReadAllocatesNothingOfItsOwn) {
+  StateChunkTestModel source;
+  edit(source);
+  HvChunk chunk;
+  attachWords(chunk, source.image());
+  StateChunkTestModel target;
+  target.dispatched.reserve(64);
+  for (auto& list : target.bindings) list.reserve(4);
+
+  testing_support::AllocationCounter allocations;
+  ASSERT_TRUE(readStateChunk(chunk, 0, {.noWait = true}, target));
+  EXPECT_EQ(allocations.count(), 0u);
+  EXPECT_FALSE(target.waited);
 }
 
 struct RefusedChunk {
