@@ -3,6 +3,9 @@
 // typed pointer to its editor object and the pointer to the indicator gate
 // that the editor's knobs read.
 
+#include <atomic>
+
+#include "foundation/HvAligned.h"
 #include "platform/vst/AudioEffectX.h"
 
 class PluginEditor;
@@ -23,8 +26,8 @@ class HvPluginBase : public AudioEffectX {
   /** A spare operation nothing calls. */
   virtual void spareOperation2() {}
 
-  /** The float the editor's knobs read as their indicator gate; null until the plug-in points it. */
-  float* indicatorGatePointer = nullptr;
+  /** The value the editor's knobs read as their indicator gate; null until the plug-in points it. Any thread. */
+  std::atomic<float>* indicatorGatePointer = nullptr;
 
  private:
   PluginEditor* editorObject_ = nullptr;

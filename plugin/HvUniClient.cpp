@@ -1,10 +1,16 @@
-// Construction and teardown of the plug-in object, as far as its parameter
-// model needs them, in the order of the plug-in's construction steps.
+// Allocation, construction and teardown of the plug-in object, in the order
+// of its construction steps, and its services as a whole (pattern defaults,
+// record lookups).
 
 #include "plugin/HvUniClient.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "foundation/LibraryGlobals.h"
+#include "foundation/PresetFolderLibrary.h"
+#include "foundation/TextFunctions.h"
+#include "platform/win/AlignedHeap.h"
 #include "plugin/ControlDescriptorTable.h"
 #include "plugin/PluginEditor.h"
 
@@ -26,6 +32,26 @@ std::array<PageSwitch, 5> buildPageSwitches() {
 
 }  // namespace
 
+void* HvUniClient::operator new(std::size_t bytes) {
+  void* block = operator new(bytes, std::nothrow);
+  if (block == nullptr) throw std::bad_alloc();
+  return block;
+}
+
+void* HvUniClient::operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+  return win::alignedMalloc(bytes, HvAligned::kAlignment);
+}
+
+void HvUniClient::operator delete(void* block) noexcept { win::alignedFree(block); }
+
+void HvUniClient::operator delete(void* block, const std::nothrow_t&) noexcept { win::alignedFree(block); }
+
+HvUniClient* HvUniClient::createInstance(audioMasterCallback audioMaster) {
+  const ProductInfo product{"1.0.0.000", 4, "Pelkor"};
+  initGuiLibrary(&product, 1, 1);
+  return new (std::nothrow) HvUniClient(audioMaster);
+}
+
 HvUniClient::HvUniClient(audioMasterCallback audioMaster)
     // 1. The effect base: 128 programs, 46 host parameters.
     : HvPluginBase(audioMaster, kProgramCount, kHostParameterCount),
@@ -37,8 +63,15 @@ HvUniClient::HvUniClient(audioMasterCallback audioMaster)
   for (ControlDescriptor& descriptor : descriptors_) descriptorByTag_[descriptor.tag] = &descriptor;
   (void)parameterCases();  // built here, so that no audio-thread call builds it
 
+  // 9 to 11. Who the host is, then the instance's VST 2 record.
+  detectHost();
+  setUpVstFlags();
+
   // 12. The snapshot before any record is registered: all 0.0.
   initPatternValues();
+  // 13. The control tick of 32 samples; the first sample of the first block runs one.
+  system.setTickLength(32);
+  system.tickCounter = 32;
   // 14. No host parameter yet.
   hostParameters.fill(nullptr);
 
@@ -52,18 +85,73 @@ HvUniClient::HvUniClient(audioMasterCallback audioMaster)
   initModel();
   initPatternValues();
 
-  // 17. The preset folders' settings.
+  // 17. The preset folders' settings, then the per-user settings.
   setUpRegistryPaths();
+  initRegistrySettings();
+  // 18.
+  presetNames = {"default", "default"};
 
   // 19. The editor object: no window yet, alive as long as the plug-in.
   setEditor(makePluginEditor(this));
+  indicatorGatePointer = &indicatorGate;
+
+  // 21 to 24.
+  loadDefaultPresetAndScanFolders();
+
+  // 25. The program count, whatever the default preset held.
+  setNumPrograms(kProgramCount);
+  snapshotName = "default";
+}
+
+void HvUniClient::detectHost() {
+  char text[kVstVendorStringBytes] = {};
+  if (getHostVendorString(text) && std::strcmp(text, "Halvardsoft") == 0) hostIsMaker.store(true);
+  char product[kVstProductStringBytes] = {};
+  hostIsAcid.store(getHostProductString(product) && std::strcmp(product, "Sony ACID Pro") == 0);
+}
+
+void HvUniClient::setUpVstFlags() {
+  noTail(false);
+  setUniqueID(kUniqueId);
+  isSynth(true);
+  setNumInputs(2);
+  setNumOutputs(2);
+  canProcessReplacing(true);
+  programsAreChunks(true);
+}
+
+void HvUniClient::loadDefaultPresetAndScanFolders() {
+  std::string root;
+  if (char path[kPresetPathBytes]; readPresetPathSetting(path, 0)) root = path;
+  if (!root.empty()) addTrailingBackslash(root);
+
+  presetLibrary.reset(new (std::nothrow) PresetFolderLibrary("hve", 1, 20709));
+
+  // Without a preset folder there is no default preset: the model stays as
+  // built (a bare "default.hve" would be looked for in the working folder).
+  if (!root.empty()) loadPreset((root + "default.hve").c_str(), 0, "hve", 0);
+
+  currentPresetFolder.store(0);
+  // The same holds for the scan: an empty root would list the working folder.
+  if (presetLibrary != nullptr && !root.empty()) presetLibrary->scanPresetFolders(root.c_str());
 }
 
 HvUniClient::~HvUniClient() {
-  // Teardown 1: the per-user values go back to the settings before anything is freed.
+  // 1. The per-user values go back to the settings before anything is freed.
   for (const ControlDescriptor* descriptor : controlList) {
     if (descriptor->keptInRegistry) descriptor->writeRegistryValue();
   }
+  // 2, 3. The preset library, the voice manager, then the library's exit
+  // hook; the members follow in reverse order, and the effect base deletes
+  // the editor last.
+  presetLibrary.reset();
+  voiceManager.reset();
+  exitGuiLibrary();
+}
+
+void HvUniClient::suspend() {
+  const EngineWriterGuard hold = holdEngine(EngineWriterGuard::kUnbounded);
+  bufferList.zeroAll();
 }
 
 void HvUniClient::initPatternValues() {

@@ -1,6 +1,9 @@
 #pragma once
-// The plug-in: one object per instance holding the whole engine state. This
-// part gives it its parameter model: the 287 control descriptors, one
+// The plug-in: one object per instance holding the whole engine state,
+// built member by member in a fixed order (the numbered comments below follow
+// the construction steps) and answering the host's VST 2 calls
+// (HvUniClientVst.cpp, HvUniClientPrograms.cpp). It carries the parameter
+// model: the 287 control descriptors, one
 // ParameterRecord per internal index, the registration lists that the state
 // chunk, the host, the settings and the destructor walk, the five page
 // switches of the editor, the pattern snapshot, and the parameter entry
@@ -16,10 +19,14 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "foundation/HvAligned.h"
 #include "foundation/HvBPMChangeInterface.h"
+#include "foundation/HvCharList.h"
+#include "foundation/HvChunk.h"
 #include "foundation/HvSystemInfo.h"
 #include "foundation/RegisteredBufferList.h"
 #include "plugin/ControlDescriptor.h"
@@ -31,6 +38,9 @@
 #include "plugin/HvPluginBase.h"
 #include "plugin/MidiAssignment.h"
 #include "plugin/MouseAreaRecords.h"
+#include "plugin/MidiInputQueue.h"
+#include "plugin/MidiOutBuffer.h"
+#include "plugin/NoteQueue.h"
 #include "plugin/PageSwitch.h"
 #include "plugin/ParameterCases.h"
 #include "plugin/ParameterRecord.h"
@@ -43,6 +53,11 @@
 #include "plugin/SynthVoices.h"
 #include "plugin/TrackAndDisplayLanes.h"
 #include "plugin/TransportModelValues.h"
+#include "widgets/lanes/GroupFlagSet.h"
+
+class EditorKeyboardHook;
+class MidiFileRecorder;
+class PresetFolderLibrary;
 
 /**
  * The plug-in object. Built and destroyed on the host's thread while no
@@ -50,6 +65,7 @@
  * audio thread); on the audio thread it takes no lock and allocates nothing
  * (the lane commands, which copy and lock the copy stores, wait there for
  * the editor's next idle pass).
+ * Always allocated on a 32-byte boundary from the aligned heap.
  */
 class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink {
  public:
@@ -58,10 +74,131 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   /** The page switches' indices, in the order of `pageSwitches`. */
   static constexpr std::array<int, 5> kPageSwitchIndices{46, 344, 367, 518, 578};
 
-  /** Builds the plug-in for the host behind `audioMaster` (may be null). */
+  /** The plug-in's four-character code 'HVPK'. */
+  static constexpr VstInt32 kUniqueId = 0x4856504B;
+  /** Bytes of a preset-path setting as it is read (a longer value counts as missing). */
+  static constexpr std::size_t kPresetPathBytes = 1024;
+
+  /**
+   * Builds the plug-in for the host behind `audioMaster` (may be null). Never
+   * fails: the voice manager, the editor object and the preset library stay
+   * null when they cannot be made.
+   */
   explicit HvUniClient(audioMasterCallback audioMaster);
   /** Writes the per-user values back to the settings first, then frees everything. */
   ~HvUniClient() override;
+
+  // --- Allocation and the module's factory -------------------------------------------------
+
+  /** A block of the object's size from the aligned heap; std::bad_alloc when it runs out. */
+  static void* operator new(std::size_t bytes);
+  /** The same, null when the heap runs out. */
+  static void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept;
+  /** Construction in a block the caller took from the aligned heap (as the host adapter does). */
+  static void* operator new(std::size_t, void* block) noexcept { return block; }
+  /** Releases a block of the aligned heap. */
+  static void operator delete(void* block) noexcept;
+  static void operator delete(void* block, const std::nothrow_t&) noexcept;
+  static void operator delete(void*, void*) noexcept {}
+
+  /**
+   * The module's factory in the style of a VST 2 plug-in main: initialises
+   * the library with {"1.0.0.000", 4, "Pelkor"}, then allocates and builds a
+   * plug-in; null when the allocation fails. Host thread.
+   */
+  static HvUniClient* createInstance(audioMasterCallback audioMaster);
+
+  // --- VST 2 entry points (host threads outside the audio callback unless stated) ----------
+
+  /** Zero-fills every registered buffer over its length (nothing with none), with the block held off. */
+  void suspend() override;
+  /** Asks the host for MIDI (opcode 6: 0, 0, null, 0.0) when there is a host callback. */
+  void resume() override;
+  /** Stores the rate and passes it to the engine's context, with the block held off. */
+  void setSampleRate(float sampleRate) override;
+  /** Has the editor object open its about screen (once its window built one). User-interface thread. */
+  void showAboutScreen() override;
+  /** Has the editor object open the manual under the install path. User-interface thread. */
+  void openManual() override;
+  /** The editor object's keyboard flag: true while a save dialog runs (false without an editor object). */
+  bool editorWantsKeyboard() override;
+  /** Selects program `program` of the current preset folder, stepping folders past either end. */
+  void setProgram(VstInt32 program) override;
+  /** The current program's name, at most 64 characters. */
+  void getProgramName(char* name) override;
+  /** Host parameter `index`'s name ("empty" for any other index). */
+  void getParameterLabel(VstInt32 index, char* label) override;
+  /** Host parameter `index`'s value and unit text as "%f %s" ("empty" for any other index). */
+  void getParameterDisplay(VstInt32 index, char* text) override;
+  /** Host parameter `index`'s name ("empty" for any other index). */
+  void getParameterName(VstInt32 index, char* text) override;
+  /** Name and switch bit of host parameter `index`; false with "empty" for any other index. */
+  bool getParameterProperties(VstInt32 index, VstParameterProperties* properties) override;
+  /** Tells the host a control of host parameter `index` is grabbed; false for any other index. */
+  bool beginEdit(VstInt32 index) override;
+  /** Tells the host a control of host parameter `index` is released; false for any other index. */
+  bool endEdit(VstInt32 index) override;
+  /** Name of preset `index` of the current folder (-1: the current preset's name); always true. */
+  bool getProgramNameIndexed(VstInt32 category, VstInt32 index, char* text) override;
+  /** Active and stereo for every output; answers `hostIsAcid`. */
+  bool getOutputProperties(VstInt32 index, VstPinProperties* properties) override;
+  /** 1. */
+  VstInt32 getNumMidiInputChannels() override;
+  /** 16. */
+  VstInt32 getNumMidiOutputChannels() override;
+  /** Queues the block's MIDI input (audio thread, before the block); answers 1. */
+  VstInt32 processEvents(VstEvents* events) override;
+  /** One second of tail at the current rate, in samples. */
+  VstInt32 getGetTailSize() override;
+  /** "Pelkor". */
+  bool getEffectName(char* name) override;
+  /** "Halvardsoft". */
+  bool getVendorString(char* text) override;
+  /** "Pelkor". */
+  bool getProductString(char* text) override;
+  /** 1061. */
+  VstInt32 getVendorVersion() override;
+  /** 1 for the event and time texts; "hasAboutScreen" 1 while the editor holds one, else 0; -1 otherwise. */
+  VstInt32 canDo(const char* text) override;
+  /** 2: a synthesizer. */
+  VstInt32 getPlugCategory() override;
+
+  /**
+   * Sets every host parameter again to its value plus a random offset scaled
+   * by its descriptor's random range (0 in this product: every value stays);
+   * the offsets come from the library's 15-bit generator. User-interface thread (F2).
+   */
+  void randomizeParameters();
+  /** The editor object's keyboard flag for the save dialogs; null without an editor object. */
+  EditorKeyboardHook* keyboardHook() const;
+
+  // --- MIDI input, presets and settings ----------------------------------------------------
+
+  /** Takes the first pending input record when it is due (delta 0 or less). Audio thread. */
+  bool popDueRecord(MidiEventRecord& out) { return pendingInput.popDueRecord(out); }
+  /** Presets in folder `currentPresetFolder` (0 without a library or for a folder out of range). */
+  int presetCountInCurrentFolder() const;
+  /**
+   * Reads the setting "presetpath<index>" into `out` (kPresetPathBytes
+   * bytes); answers whether it did. `out` stays unchanged when the value is
+   * missing or does not fit. User-interface or host thread.
+   */
+  bool readPresetPathSetting(char* out, int index) const;
+
+  // --- Operations whose work is built elsewhere (UnbuiltServices.cpp until then) -----------
+
+  /** The per-user settings of the two global settings and their displays; the constructor runs it once. */
+  void initRegistrySettings();
+  /** Loads a preset file into `bank` (null path: asks; null extension: "hve"); the last argument is not used. */
+  void loadPreset(const char* path, int bank, const char* extension, int unused);
+  /** Loads a random preset of the library into bank 0. User-interface thread. */
+  void loadRandomPreset();
+  /** Reads a state chunk into `bank`. */
+  void readStateChunk(HvChunk* chunk, int bank, bool fullRestore, bool silent, bool noWait, bool findPresetFiles);
+  /** The name of the folder at or below `folder` that holds `fileName` (empty when none); records the file in `presetFiles[bank]`. */
+  std::string findPresetFolder(std::string folder, std::string fileName, int bank);
+  /** The engine's display arrays for the editor. User-interface thread (the editor's idle pass). */
+  void updateDisplayArrays();
 
   // --- Parameter entry ---------------------------------------------------------------------
 
@@ -109,12 +246,21 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   std::array<std::vector<ControlDescriptor*>, 2> stateLists;
   /** The descriptors a state read first sets to their defaults, in order. */
   std::vector<ControlDescriptor*> resetList;
+  /** Per bank: the current preset's name, the preset file last loaded, the name of the folder holding the preset. */
+  std::array<std::string, 2> presetNames{"default", "default"};
+  std::array<std::string, 2> presetFiles;
+  std::array<std::string, 2> presetFolderNames;
   /** The descriptors that mirror a global setting: "LOCK_ASSIGN" (1), then "Ignore" (0). */
   std::vector<ControlDescriptor*> settingList;
   /** Slot i: the descriptor of host parameter i. */
   std::array<ControlDescriptor*, kHostParameterCount> hostParameters{};
   /** The preset categories: "Global Presets", then "Synth Presets". */
   std::vector<PresetCategory> presetCategories;
+
+  /** The MIDI input waiting for the engine's control ticks (audio thread only). */
+  MidiInputQueue pendingInput;
+  /** A character list nothing fills. */
+  HvCharList charList;
 
   /**
    * The pattern snapshot: per pattern the values of the 34 per-pattern
@@ -183,6 +329,27 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   /** The sample-rate and tempo context every lane and effect is built with. */
   HvSystemInfo system;
 
+  // --- Host side: chunks, MIDI buffers, host identity, preset library ---------------------
+
+  /** The state handed to the host, and the snapshot of the last restored state with its preset name. */
+  HvChunk saveChunk;
+  HvChunk snapshotChunk;
+  std::string snapshotName;
+  /** The block's MIDI output (256 events). */
+  MidiOutBuffer midiOut{MidiOutBuffer::kDefaultCapacity};
+  /** The scheduled note events. */
+  NoteQueue noteQueue;
+  /** Set when the host's vendor is "Halvardsoft": only then does the host's state restore anything. */
+  std::atomic<bool> hostIsMaker{false};
+  /** The preset folder whose presets are the host's programs. */
+  std::atomic<int> currentPresetFolder{0};
+  /** Every preset of the preset root's folders; null when it could not be made. */
+  std::unique_ptr<PresetFolderLibrary> presetLibrary;
+  /** Group flag sets nothing reads: sixteen, and two beside each of two control groups. */
+  std::array<GroupFlagSet, 16> groupFlagSets;
+  std::array<GroupFlagSet, 2> firstControlGroupFlags;
+  std::array<GroupFlagSet, 2> secondControlGroupFlags;
+
   // --- Engine parts of the transport, performance and synthesizer model ------------------
   // The engine objects and values the records of the model's steps 3 and 6
   // belong to; declared after `system`, which they are built on, so they go first.
@@ -245,6 +412,11 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   void updateModTrackPage();
 
  private:
+  // Construction steps that stand on their own.
+  void detectHost();
+  void setUpVstFlags();
+  void loadDefaultPresetAndScanFolders();
+
   // The seven steps of the model build, in order; each in its own file.
   void initModel();
   void initModTrackPage();       // 1: page switch 46
@@ -302,7 +474,7 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   std::atomic<float> lastForwarded571_{-1.0f};
   std::atomic<float> lastForwarded585_{0.0f};
 
-  // === Sequencer lanes ===========================================================================
+  // === Sequencer lanes ====================================================================
  public:
   /** The two mouse-area records (the fully assigned keyboard, the pattern lock). */
   MouseAreaRecords mouseAreas;
@@ -343,4 +515,16 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   /** Keeps lane commands from two threads off the audio thread (host automation, editor) apart. */
   std::mutex laneCommandMutex_;
   // === End of the sequencer lanes ================================================================
+
+  // --- Settings, host kind and indicator gate ---------------------------------------------
+ public:
+  /** The MIDI-file recorder attached to the MIDI output; nothing attaches one, so it stays null. */
+  MidiFileRecorder* attachedRecorder = nullptr;
+  /** The settings "ignorePrgChange" (1.0: MIDI program changes are dropped) and "CC Map Recall isolate". */
+  std::atomic<float> ignoreProgramChange{1.0f};
+  std::atomic<float> ccMapRecallIsolate{0.0f};
+  /** Set when the host's product is exactly "Sony ACID Pro" (the answer of getOutputProperties). */
+  std::atomic<bool> hostIsAcid{false};
+  /** The indicator gate the editor's knobs read (the base's pointer points here); the engine block writes 0.0. */
+  std::atomic<float> indicatorGate{0.0f};
 };

@@ -2,6 +2,12 @@
 
 #include <atomic>
 #include <new>
+#include <string>
+
+#include "foundation/RegistryShortcuts.h"
+#include "foundation/TextFunctions.h"
+#include "platform/win/ShellExecute.h"
+#include "plugin/HvUniClient.h"
 
 namespace {
 
@@ -25,6 +31,7 @@ int laneViewBit(int tag) {
 }
 
 PluginEditor::PluginEditor(AudioEffect* effect) : AEffEditor(effect) {
+  rect = ERect{0, 0, kHeight, kWidth};
   // Group 0 is the editor's own: every page switch acts only while it is set,
   // and nothing clears it.
   visibleGroups_.setFlag(0);
@@ -36,6 +43,28 @@ void PluginEditor::close() { setOpenFlag(false); }
 
 bool PluginEditor::isOpen() { return open_.load(std::memory_order_relaxed); }
 
+void PluginEditor::idle() {
+  auto* plugin = dynamic_cast<HvUniClient*>(effect);
+  if (plugin != nullptr) {
+    plugin->updateDisplayArrays();
+    if (randomPresetRequest_.exchange(false, std::memory_order_relaxed)) plugin->loadRandomPreset();
+  }
+  // Both requests are taken on every pass, so that neither waits for the other.
+  const bool editorRequest = takeRedrawRequest();
+  const bool laneCommandRequest =
+      plugin != nullptr && plugin->system.redrawRequest.exchange(false, std::memory_order_relaxed);
+  const uint32_t laneViews = takeDirtyLaneViews();
+  if (editorRequest || laneCommandRequest || laneViews != 0) {
+    applyRedraws(editorRequest || laneCommandRequest, laneViews);
+  }
+}
+
+bool PluginEditor::onKeyDown(VstKeyCode& key) {
+  if (key.virt != kVstVirtualKeyF2) return false;
+  if (auto* plugin = dynamic_cast<HvUniClient*>(effect)) plugin->randomizeParameters();
+  return true;
+}
+
 void PluginEditor::requestRedraw() {
   if (isOpen()) redrawRequest_.store(true, std::memory_order_relaxed);
 }
@@ -44,3 +73,15 @@ void PluginEditor::markLaneViewDirty(int bit) {
   if (bit < 0 || bit >= static_cast<int>(kLaneViewTags.size()) || !isOpen()) return;
   dirtyLaneViews_.fetch_or(uint32_t{1} << bit, std::memory_order_relaxed);
 }
+
+void PluginEditor::openManual() {
+  std::string path;
+  if (!readRegistryString("installpath", path)) return;
+  addTrailingBackslash(path);
+  path += "Manual";
+  path += kPathSeparator;
+  if (!manualFolder_) path += "Manual.htm";
+  win::ShellExecuteA(nullptr, "open", path.c_str(), nullptr, nullptr, win::SW_SHOWNORMAL);
+}
+
+void PluginEditor::applyRedraws(bool, uint32_t) {}
