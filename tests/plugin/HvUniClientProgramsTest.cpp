@@ -28,21 +28,27 @@ class PluginPrograms : public testing_support::PluginModelTest {
     testing_support::writeFile((root.path() / folder / (name + ".hve")).string(), presetFile(1, 4));
   }
 
-  /** A plug-in over the folders "A" (two presets) and "B" (one), attached to the host. */
-  std::unique_ptr<HvUniClient> pluginOverTwoFolders() {
+  /** A plug-in over the preset root, attached to the host; it outlives the host. */
+  HvUniClient* attachedPlugin() {
+    writeSetting("presetpath0", root.path().c_str());
+    attached_ = makePlugin(testing_support::ScriptedVstHost::callback());
+    host.attach(attached_->getAeffect());
+    return attached_.get();
+  }
+
+  /** The same over the folders "A" (two presets) and "B" (one). */
+  HvUniClient* pluginOverTwoFolders() {
     addPreset("A", "a1");
     addPreset("A", "a2");
     addPreset("B", "b1");
-    writeSetting("presetpath0", root.path().c_str());
-    auto plugin = makePlugin(testing_support::ScriptedVstHost::callback());
-    host.attach(plugin->getAeffect());
-    return plugin;
+    return attachedPlugin();
   }
 
   int program() { return static_cast<int>(host.dispatch(effGetProgram)); }
   void setProgram(int program) { host.dispatch(effSetProgram, 0, program); }
 
   TempDir root;
+  std::unique_ptr<HvUniClient> attached_;
   testing_support::ScriptedVstHost host;
 };
 
@@ -107,9 +113,7 @@ TEST_F(PluginPrograms, ProgramNamesComeFromTheCurrentFolderExceptForProgramZero)
 TEST_F(PluginPrograms, LongNamesReachTheHostCutToItsBuffer) {
   const std::string longFile(200, 'f');
   addPreset("A", longFile);
-  writeSetting("presetpath0", root.path().c_str());
-  auto plugin = makePlugin(testing_support::ScriptedVstHost::callback());
-  host.attach(plugin->getAeffect());
+  HvUniClient* plugin = attachedPlugin();
 
   const auto indexed = host.programNameIndexed(0, 0);
   EXPECT_EQ(indexed.text, longFile.substr(0, 64));
@@ -123,8 +127,7 @@ TEST_F(PluginPrograms, LongNamesReachTheHostCutToItsBuffer) {
 }
 
 TEST_F(PluginPrograms, WithoutPresetsSelectionStaysInFolderZeroAndLoadsNothing) {
-  auto plugin = makePlugin(testing_support::ScriptedVstHost::callback());
-  host.attach(plugin->getAeffect());
+  HvUniClient* plugin = attachedPlugin();  // an empty root
   ASSERT_NE(plugin->presetLibrary, nullptr);
   EXPECT_EQ(plugin->presetLibrary->folderCount(), 0);
   for (int select : {5, -1, 3}) {

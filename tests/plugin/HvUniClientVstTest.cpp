@@ -23,14 +23,18 @@ using testing_support::ScriptedVstHost;
 
 class PluginUnderHost : public testing_support::PluginModelTest {
  protected:
-  /** A plug-in built under `host` and attached to it. */
-  std::unique_ptr<HvUniClient> attachedPlugin() {
-    auto plugin = makePlugin(ScriptedVstHost::callback());
-    host.attach(plugin->getAeffect());
+  /** A plug-in built under `host` and attached to it; it outlives the host. */
+  HvUniClient* attachedPlugin() {
+    attached_ = makePlugin(ScriptedVstHost::callback());
+    host.attach(attached_->getAeffect());
     host.clearRecords();
-    return plugin;
+    return attached_.get();
   }
 
+ private:
+  std::unique_ptr<HvUniClient> attached_;
+
+ protected:
   ScriptedVstHost host;
 };
 
@@ -46,7 +50,7 @@ TEST_F(PluginUnderHost, AFreshInstanceDescribesItselfInItsRecord) {
   const VstInt32 set = effFlagsHasEditor | effFlagsCanReplacing | effFlagsProgramChunks | effFlagsIsSynth;
   EXPECT_EQ(record.flags & set, set);
   EXPECT_EQ(record.flags & effFlagsNoSoundInStop, 0);
-  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(plugin.get()) % 32, 0u);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(plugin) % 32, 0u);
   EXPECT_EQ(plugin->indicatorGatePointer, &plugin->indicatorGate);
 }
 
@@ -69,7 +73,7 @@ TEST_F(PluginUnderHost, AnswersItsIdentityAndItsFixedQueries) {
 }
 
 TEST_F(PluginUnderHost, CanDoKnowsTheEventAndTimeTextsExactly) {
-  auto plugin = attachedPlugin();
+  attachedPlugin();
   const struct {
     const char* text;
     VstIntPtr answer;
@@ -121,7 +125,7 @@ TEST_F(PluginUnderHost, DetectsItsMakerAndAcidFromTheHostsExactStrings) {
 }
 
 TEST_F(PluginUnderHost, HostParametersAreNamedByTheirDescriptorsAndOthersAreEmpty) {
-  auto plugin = attachedPlugin();
+  attachedPlugin();
   const struct {
     VstInt32 index;
     const char* name;
@@ -140,7 +144,7 @@ TEST_F(PluginUnderHost, HostParametersAreNamedByTheirDescriptorsAndOthersAreEmpt
 }
 
 TEST_F(PluginUnderHost, TheDisplayShowsTheValueWithSixDecimalsAndTheEmptyLabel) {
-  auto plugin = attachedPlugin();
+  attachedPlugin();
   host.setParameter(0, 0.5f);
   EXPECT_EQ(host.getParameter(0), 0.5f);
   const auto display = host.parameterDisplay(0);
@@ -149,7 +153,7 @@ TEST_F(PluginUnderHost, TheDisplayShowsTheValueWithSixDecimalsAndTheEmptyLabel) 
 }
 
 TEST_F(PluginUnderHost, PropertiesMarkSwitchesAndRefuseOtherIndices) {
-  auto plugin = attachedPlugin();
+  attachedPlugin();
   const auto looper = host.parameterProperties(9);
   EXPECT_EQ(looper.answer, 1);
   EXPECT_EQ(looper.properties.flags, kVstParameterIsSwitch);

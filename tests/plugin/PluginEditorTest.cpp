@@ -58,8 +58,8 @@ class PluginEditorUnderHost : public testing_support::PluginModelTest {
 
   RedrawProbe& editor() { return *static_cast<RedrawProbe*>(plugin->editorObject()); }
 
+  std::unique_ptr<HvUniClient> plugin;  // outlives the host, which detaches from it
   testing_support::ScriptedVstHost host;
-  std::unique_ptr<HvUniClient> plugin;
 };
 
 TEST_F(PluginEditorUnderHost, HasItsRectangleButNoWindowToOpen) {
