@@ -47,6 +47,9 @@ void PluginEditor::idle() {
   auto* plugin = dynamic_cast<HvUniClient*>(effect);
   if (plugin != nullptr) {
     plugin->updateDisplayArrays();
+    // Lane commands a learned controller sent on the audio thread; they ask
+    // for the redraw taken below.
+    plugin->runPendingLaneCommands();
     if (randomPresetRequest_.exchange(false, std::memory_order_relaxed)) plugin->loadRandomPreset();
   }
   // Both requests are taken on every pass, so that neither waits for the other.

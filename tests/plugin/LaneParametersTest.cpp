@@ -289,10 +289,15 @@ TEST_F(LaneParameters, ACommandSentOnTheAudioThreadRunsOnceAtTheNextIdlePass) {
     plugin->runPendingLaneCommands();  // not on the audio thread
   }
   EXPECT_NE(plugin->pendingLaneCommands(), 0u);
-  plugin->runPendingLaneCommands();
+  auto& editor = editorOf(*plugin);
+  editor.openWindow();
+  const int redraws = editor.redrawCalls.load();
+  editor.idle();
   EXPECT_EQ(plugin->pendingLaneCommands(), 0u);
+  EXPECT_EQ(editor.redrawCalls.load(), redraws + 1);
+  EXPECT_FALSE(editor.redrawRequested());  // taken by the same pass
   EXPECT_EQ(steps(lanes->velocityLane, 0, 0, 4), (std::vector<float>{0.6f, 0.7f, 0.8f, 0.5f}));
-  plugin->runPendingLaneCommands();
+  editor.idle();
   EXPECT_EQ(steps(lanes->velocityLane, 0, 0, 4), (std::vector<float>{0.6f, 0.7f, 0.8f, 0.5f}));
 
   // The pending commands run in command order: the shift before the copy.
