@@ -35,4 +35,4 @@ bench: build-release
 	@for b in $(RELEASE_DIR)/bench/pelkor-bench-*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf build demo
+	rm -rf build out
