@@ -13,16 +13,6 @@
 #include "platform/win/AlignedHeap.h"
 #include "plugin/HvUniClient.h"
 
-namespace {
-
-// The plug-in restores a session's state only for the maker's own hosts.
-template <typename PlugIn>
-void markOwnAdapter(PlugIn& plugIn) {
-  if constexpr (requires { plugIn.hostIsMaker.store(true); }) plugIn.hostIsMaker.store(true);
-}
-
-}  // namespace
-
 HvRTASWrapperProcess* HvRTASWrapperProcess::create(bool stereo) {
   HvRTASWrapperProcess* process = nullptr;
   try {
@@ -54,8 +44,9 @@ HvRTASWrapperProcess::HvRTASWrapperProcess(bool stereo)
   // process through the record's host pointer, without the registry, so the
   // audio thread never waits for another instance's set-up.
   effect_->hostContext = this;
-  // Under the maker's own adapter the session brings the plug-in's state back.
-  markOwnAdapter(*plugIn_);
+  // The plug-in restores a session's state only for the maker's own hosts,
+  // which this adapter is; its constructor could not learn it (no answers yet).
+  plugIn_->hostIsMaker.store(true);
 
   CProcessGroupInterface* group = getProcessGroup();
   const long rate = group != nullptr ? group->getSampleRate() : 44100;

@@ -47,6 +47,12 @@ TEST_F(ProcessAndRegistry, ThePlugInsConstructorLearnsNothingOfTheHost) {
   EXPECT_STREQ(text, "HvRTAS");
 }
 
+TEST_F(ProcessAndRegistry, ThePlugInLearnsItRunsUnderTheMakersOwnAdapter) {
+  useRealPlugIn();
+  RtasHostedProcess* hosted = host->createProcess(fourCharCode("HvSt"));
+  EXPECT_TRUE(wrapperOf(hosted)->plugIn()->hostIsMaker.load()) << "so that a session restores its state";
+}
+
 TEST_F(ProcessAndRegistry, TheProcessSetsThePlugInsSampleRateAndTimeInformation) {
   host->setSampleRate(48000);
   RtasHostedProcess* hosted = host->createProcess(fourCharCode("HvSt"));
