@@ -1,0 +1,73 @@
+#pragma once
+// One step group's loop and play position: the pitch, performance, velocity
+// and gate groups of the sequencer lanes, and the modulation tracks, all
+// walk their loop bar by the same rules. Each tick the group latches its
+// loop from zone 0 of the current pattern's loop-bar handler when the step
+// count moves on to a value above 0, then turns the step count into a
+// position in the loop and chooses the step its lanes are read at by its
+// playback mode (forward, backward, random, each 2nd, 3rd or 4th step).
+
+#include <cstdint>
+
+#include "foundation/HvZoneHandlerContainer.h"
+#include "plugin/ParameterRecord.h"
+#include "plugin/TransportModelValues.h"
+
+/** Steps of a lane row; every loop and play position lies within them. */
+inline constexpr int kGroupSteps = 32;
+
+/** What a group reads in a tick. */
+struct LaneGroupInputs {
+  double stepCount = 0.0;          ///< the sequencer's step position (0 while stopped)
+  float pattern = 0.0f;            ///< the current pattern, 0..15
+  float loopBarMode = 1.0f;        ///< above 0: the group plays its own loop; else the global position
+  float globalPlayPosition = 0.0f; ///< the pitch group's play position
+  float globalFrom = 0.0f;         ///< the pitch group's range
+  float globalTo = 0.0f;
+};
+
+/**
+ * A group's playback state. The loop bar (may be null: the loop is then the
+ * whole row), the playback-mode record and the position candidates with
+ * their generator are the model's; the group reads and steps them.
+ * Audio thread only, allocates nothing.
+ */
+class LaneGroupPlayback {
+ public:
+  LaneGroupPlayback(HvFloatZoneContainer* loopBar, const ParameterRecord& playbackMode, PlaybackModeSelector& candidates)
+      : loopBar_(loopBar), playbackMode_(playbackMode), candidates_(candidates) {}
+
+  LaneGroupPlayback(const LaneGroupPlayback&) = delete;
+  LaneGroupPlayback& operator=(const LaneGroupPlayback&) = delete;
+
+  /** One tick: the loop latch, then the position; `playPosition` is the step to read (0..31). */
+  void evaluate(const LaneGroupInputs& in);
+
+  /** The candidates the playback mode picks from. */
+  const PlaybackModeSelector& candidates() const { return candidates_; }
+
+  float zoneLow = 0.0f;             ///< zone 0 of the current handler, as read
+  float zoneHigh = 0.0f;
+  float loopEnd = 0.0f;             ///< latched, exclusive
+  float endTriggerMemory = 0.0f;
+  float loopStart = 0.0f;           ///< latched
+  float startTriggerMemory = 0.0f;
+  float loopWidth = 0.0f;
+  float length = 1.0f;              ///< the steps the group cycles through, 1..32
+  float lastIndex = 0.0f;
+  float randomDraw = 0.0f;          ///< the generator's last draw, −1..1
+  float drawPosition = 0.0f;        ///< the position the last draw was made at
+  float randomMagnitude = 0.0f;
+  float selectedPosition = 0.0f;    ///< the candidate of the playback mode
+  float playPosition = 0.0f;        ///< the step the group's lanes are read at
+  float rangeFrom = 0.0f;           ///< the step range the lane commands act on
+  float rangeTo = 0.0f;
+
+ private:
+  void readZone(float pattern);
+  void recompute();
+
+  HvFloatZoneContainer* loopBar_;
+  const ParameterRecord& playbackMode_;
+  PlaybackModeSelector& candidates_;
+};
