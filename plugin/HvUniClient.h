@@ -37,6 +37,7 @@
 #include "plugin/HvDelay16.h"
 #include "plugin/HvPluginBase.h"
 #include "plugin/MidiAssignment.h"
+#include "plugin/ModulationSwitches.h"
 #include "plugin/MouseAreaRecords.h"
 #include "plugin/MidiInputQueue.h"
 #include "plugin/MidiOutBuffer.h"
@@ -49,6 +50,7 @@
 #include "plugin/SequencerControl.h"
 #include "plugin/SequencerLaneLinks.h"
 #include "plugin/SequencerLanes.h"
+#include "plugin/StepSettings.h"
 #include "plugin/SynthModelValues.h"
 #include "plugin/SynthVoices.h"
 #include "plugin/TrackAndDisplayLanes.h"
@@ -411,6 +413,19 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   /** Sends the modulation-track page (loop-bar page offset + track selector, / 15) to index 46 when it changed. */
   void updateModTrackPage();
 
+  // --- Lane playback: step notes, roll, velocity, gate, pitch bend ----------------------------
+  /** What the global, transport and performance parameters derive for the step note. */
+  StepSettings stepSettings;
+  /** The modulation tracks' gates, internal gates and targets. */
+  ModulationSwitches modulationSwitches;
+
+  /** The effective velocity threshold: the velocity gate switch (7) × the threshold (8). */
+  void updateVelocityGate();
+  /** Track `track` (0..7): its gate := its switch (38 + track) × all modulations (37). */
+  void updateTrackGate(int track);
+  /** Track `track`'s internal gate := its internal switch (302 + track) × its gate. */
+  void updateInternalGate(int track);
+
  private:
   // Construction steps that stand on their own.
   void detectHost();
@@ -446,6 +461,12 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
 
   /** The follow-ups of the sequencer's own settings (319, 325, 330, 353, 358, 367, 387, 396). */
   void sequencerSettingCase(int index, float value);
+  /** The follow-ups of the global, transport and performance parameters among 0..16 and 36..81. */
+  void globalSettingCase(int index, float value);
+  /** The retrigger's base (3 / 4 at each switch-on), its draw and the restart part |draw + base|. */
+  void updateRetrigger();
+  /** The gate array and its copy from the track gates, then every internal gate. */
+  void refreshModulationGates();
 
   // Actions shared by several groups: the page switches and the follow-ups.
   void switchPage(int index, float value);

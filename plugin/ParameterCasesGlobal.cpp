@@ -38,4 +38,11 @@ void HvUniClient::registerGlobalCases(ParameterCaseTable& table) {
   for (int index = 48; index <= 55; ++index) table.choice(index, 130);  // modulation targets
   table.onOffRange(56, 71, kRedraw);  // modulation-page toggles
   table.choice(80, 8);                // modulation-track selector
+
+  for (int index : {0, 1, 2, 3, 6, 7, 8, 10, 12, 13, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 48, 49, 50, 51, 52, 53,
+                    54, 55, 80}) {
+    table.attach(index, &HvUniClient::globalSettingCase);
+  }
+  // The retrigger redraws before it draws its new restart part.
+  table[13].noticeFirst = true;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -179,7 +180,9 @@ TEST_F(ParameterDispatch, AChoiceAtOneGivesItsLastEntry) {
     int last;
   };
   auto plugin = makePlugin();
-  for (Choice c : {Choice{0, 48}, {1, 33}, {2, 4}, {3, 24}, {10, 6}, {36, 14}, {48, 129}, {55, 129}, {80, 7},
+  // Root key, output octave and transpose and the looper length keep their
+  // mapped value's integer: note 84, +12, +12 and 8 steps.
+  for (Choice c : {Choice{0, 84}, {1, 33}, {2, 12}, {3, 12}, {10, 8}, {36, 14}, {48, 129}, {55, 129}, {80, 7},
                    {262, 5}, {297, 5}, {325, 2}, {330, 9}, {353, 5}, {363, 5}, {487, 4}, {493, 5}, {499, 5},
                    {581, 13}}) {
     SCOPED_TRACE(c.index);
@@ -245,14 +248,18 @@ TEST_F(ParameterDispatch, NaNAndNegativeValuesSelectEntryZeroAndAreStoredAsRecei
           EXPECT_EQ(plugin->record(index).integerValue(), 0);
         }
       } else {
-        EXPECT_EQ(plugin->record(index).integerValue(), 0);
-        EXPECT_EQ(plugin->record(index).derivedValue(), 0.0f);
+        // Entry 0 of the mapped choices: note 36, −36 and −12 semitones, 2 steps.
+        const std::map<int, float> mapped{{0, 36.0f}, {2, -36.0f}, {3, -12.0f}, {10, 2.0f}};
+        const auto entry = mapped.find(index);
+        const float expected = entry != mapped.end() ? entry->second : 0.0f;
+        EXPECT_EQ(plugin->record(index).integerValue(), static_cast<int32_t>(expected));
+        EXPECT_EQ(plugin->record(index).derivedValue(), expected);
       }
     }
   }
   plugin->setParameter(0, nan);
   EXPECT_TRUE(std::isnan(plugin->getParameter(0)));
-  EXPECT_EQ(plugin->record(0).integerValue(), 0);
+  EXPECT_EQ(plugin->record(0).integerValue(), 36);
 }
 
 TEST_F(ParameterDispatch, PerPatternIndicesWriteOnlyTheirSlotOfTheCurrentRow) {
