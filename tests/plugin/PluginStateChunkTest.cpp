@@ -127,7 +127,7 @@ TEST_F(PluginStateChunk, AStateMovesToASecondPluginAndComesBackAsTheSameBytes) {
   PluginState presetState(*preset);
   ASSERT_TRUE(presetState.read(words, 0, false));
   EXPECT_EQ(preset->getParameter(0), 0.75f);
-  EXPECT_EQ(preset->record(0).integerValue(), 36);  // applied through the parameter entry: choice 36, note 72
+  EXPECT_EQ(preset->record(0).integerValue(), 72);  // applied through the parameter entry: note 72
   EXPECT_EQ(preset->getParameter(17), 0.25f);
   EXPECT_EQ(preset->record(330).normalisedValue(), 0.5f);
   EXPECT_EQ(preset->record(486).normalisedValue(), 0.0f);  // a preset leaves the per-user value alone
