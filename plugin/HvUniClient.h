@@ -189,8 +189,6 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
 
   // --- Operations whose work is built elsewhere (UnbuiltServices.cpp until then) -----------
 
-  /** The per-user settings of the two global settings and their displays; the constructor runs it once. */
-  void initRegistrySettings();
   /** Loads a preset file into `bank` (null path: asks; null extension: "hve"); the last argument is not used. */
   void loadPreset(const char* path, int bank, const char* extension, int unused);
   /** Loads a random preset of the library into bank 0. User-interface thread. */
@@ -323,6 +321,14 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   void applyControllerAssignments(int controller, float value);
   /** The same for a channel-aftertouch event and the aftertouch list. Audio thread. */
   void applyAftertouchAssignments(float value);
+
+  // --- Global settings (RegistrySettings.h/.cpp) -------------------------------------------
+
+  // (The switches themselves, `ignoreProgramChange` and `ccMapRecallIsolate`, are with the settings below.)
+  /** Writes the absent settings' defaults (the preset folders' among them) and applies the two switches. Constructing thread. */
+  void initRegistrySettings();
+  /** Sets global setting `index` (0 or 1; others do nothing) to `value`, storing it in the settings when `store`. User-interface thread. */
+  void setGlobalSetting(int index, int value, bool store);
 
   // --- Engine context ---------------------------------------------------------------------
 

@@ -1,5 +1,5 @@
 // Operations of the plug-in whose work lives with the state reader, the
-// preset files, the registry settings and the editor's display arrays. Until
+// preset files and the editor's display arrays. Until
 // each gets its body in its own file it does nothing here, so that the
 // construction steps, the program selection and the editor's idle pass that
 // call them already run in their final order.
@@ -7,8 +7,6 @@
 #include <string>
 
 #include "plugin/HvUniClient.h"
-
-void HvUniClient::initRegistrySettings() {}
 
 void HvUniClient::loadPreset(const char*, int, const char*, int) {}
 

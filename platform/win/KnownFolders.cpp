@@ -94,6 +94,13 @@ std::string desktopPath() { return userDir("XDG_DESKTOP_DIR", "Desktop"); }
 
 std::string documentsPath() { return userDir("XDG_DOCUMENTS_DIR", "Documents"); }
 
+std::string programsPath() {
+  const std::string xdg = environment("XDG_DATA_HOME");
+  // As for the configuration home, the XDG rules ignore a relative setting.
+  if (!xdg.empty() && xdg.front() == '/') return withoutTrailingSlashes(xdg);
+  return homePath() + "/.local/share";
+}
+
 std::string temporaryPath() {
   std::string folder = environment("TMPDIR");
   if (folder.empty()) folder = "/tmp";

@@ -1,8 +1,9 @@
 #pragma once
 // Stand-in for the operating system's well-known folders.
 //
-// Desktop and documents come from the XDG user directories
-// ($XDG_CONFIG_HOME/user-dirs.dirs, XDG_DESKTOP_DIR and XDG_DOCUMENTS_DIR),
+// The programs folder is the XDG data home; desktop and documents come from
+// the XDG user directories ($XDG_CONFIG_HOME/user-dirs.dirs, XDG_DESKTOP_DIR
+// and XDG_DOCUMENTS_DIR),
 // else $HOME/Desktop and $HOME/Documents; the temporary folder is $TMPDIR,
 // else /tmp; the file system has one root and one drive, "/".
 
@@ -16,6 +17,13 @@ std::string desktopPath();
 
 /** The user's documents folder, without a trailing "/". Any thread; reads the environment each call. */
 std::string documentsPath();
+
+/**
+ * The folder programs are installed in (the system's program-files folder):
+ * $XDG_DATA_HOME when it is absolute, else $HOME/.local/share; without a
+ * trailing "/". Any thread; reads the environment each call.
+ */
+std::string programsPath();
 
 /** The temporary folder with a trailing "/" (as the system's temp-path call gives it). */
 std::string temporaryPath();

@@ -95,4 +95,18 @@ TEST(KnownFolders, TemporaryRootAndDrives) {
   EXPECT_EQ(win::logicalDrives(), std::vector<std::string>{"/"});
 }
 
+TEST(KnownFolders, ProgramsFolderIsTheXdgDataHome) {
+  ScopedEnv homeEnv("HOME", "/home/u");
+  {
+    ScopedEnv dataEnv("XDG_DATA_HOME", "/srv/data/");
+    EXPECT_EQ(win::programsPath(), "/srv/data");
+  }
+  for (const char* ignored : {"relative/data", ""}) {
+    ScopedEnv dataEnv("XDG_DATA_HOME", ignored);
+    EXPECT_EQ(win::programsPath(), "/home/u/.local/share") << ignored;
+  }
+  ScopedEnv unset("XDG_DATA_HOME", nullptr);
+  EXPECT_EQ(win::programsPath(), "/home/u/.local/share");
+}
+
 }  // namespace
