@@ -214,7 +214,8 @@ TEST_F(ModelRegistration, RegistryKeptValuesReadTheirSettingsButKeepTheDefaultDe
   writeSetting("All_Mods_Off", "nan");
   writeSetting("triggermode", "two");                           // not a number
   auto plugin = makePlugin();
-  EXPECT_EQ(plugin->record(378).normalisedValue(), 0.0f);
+  // "Ignore" mirrors global setting 0, so "ignorePrgChange" (1 when absent) decides it at start.
+  EXPECT_EQ(plugin->record(378).normalisedValue(), 1.0f);
   EXPECT_EQ(plugin->record(378).integerValue(), 1);  // from the default until first dispatched
   EXPECT_EQ(plugin->record(486).normalisedValue(), 0.5f);
   EXPECT_EQ(plugin->record(571).normalisedValue(), 1.0f);
