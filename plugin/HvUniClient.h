@@ -61,6 +61,8 @@ class EditorKeyboardHook;
 class MidiFileRecorder;
 class PresetFolderLibrary;
 
+class HvChunk;
+
 /**
  * The plug-in object. Built and destroyed on the host's thread while no
  * block runs. `setParameter` may be called from any thread (editor, host,
@@ -329,6 +331,17 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   void initRegistrySettings();
   /** Sets global setting `index` (0 or 1; others do nothing) to `value`, storing it in the settings when `store`. User-interface thread. */
   void setGlobalSetting(int index, int value, bool store);
+
+  // --- Controller map (ControllerMap.h/.cpp) -----------------------------------------------
+
+  /** Writes the map's version, data id and the 128 lists (either pass of a two-pass write); null does nothing. Not the audio thread. */
+  void writeCcMap(HvChunk* chunk) const;
+  /** Reads a map from the chunk's cursor and, only when it is whole, replaces the 128 lists under the hand-shake; false (nothing changed) otherwise. User-interface thread. */
+  bool applyCcMap(HvChunk* chunk);
+  /** Saves the map to `path` (null: a save dialog asks); false when nothing was saved. User-interface thread. */
+  bool saveCcMap(const char* path);
+  /** Loads and applies a map file from `path` (null: a load dialog asks); false when nothing changed. User-interface thread. */
+  bool loadCcMap(const char* path);
 
   // --- Engine context ---------------------------------------------------------------------
 
