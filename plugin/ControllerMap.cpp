@@ -21,9 +21,20 @@ constexpr const char* kCcMapFileType = "Pelkor CC Map";
 constexpr const char* kCcMapExtension = "hvm";
 constexpr const char* kCcMapFolderSetting = "cc savepath";
 
-// A dialog's answer names a file unless it was cancelled or is the
-// selector's "EMPTY"; a save answer also needs at least two characters.
-bool isUsableAnswer(bool chosen, const std::string& answer) { return chosen && answer != "EMPTY"; }
+// The map file `path` names, or (null) the one the user picks in the load or
+// save dialog. A dialog's answer names a file unless it was cancelled or is
+// the selector's "EMPTY"; a save answer also needs at least two characters.
+bool mapFilePath(AudioEffectX* effect, const char* path, bool save, std::string& file) {
+  if (path != nullptr) {
+    file = path;
+    return true;
+  }
+  HvFileChooser chooser(effect);
+  chooser.addFileType(kCcMapFileType, kCcMapExtension);
+  const bool chosen =
+      save ? chooser.saveFileDialog(&file, kCcMapFolderSetting) : chooser.openFileDialog(&file, kCcMapFolderSetting);
+  return chosen && file != "EMPTY" && (!save || file.size() >= 2);
+}
 
 }  // namespace
 
@@ -56,13 +67,8 @@ bool HvUniClient::applyCcMap(HvChunk* chunk) {
 }
 
 bool HvUniClient::saveCcMap(const char* path) {
-  std::string target = path != nullptr ? path : "";
-  if (path == nullptr) {
-    HvFileChooser chooser(this);
-    chooser.addFileType(kCcMapFileType, kCcMapExtension);
-    const bool chosen = chooser.saveFileDialog(&target, kCcMapFolderSetting);
-    if (!isUsableAnswer(chosen, target) || target.size() < 2) return false;
-  }
+  std::string target;
+  if (!mapFilePath(this, path, true, target)) return false;
 
   ControllerMapImage image;
   {
@@ -83,12 +89,8 @@ bool HvUniClient::saveCcMap(const char* path) {
 }
 
 bool HvUniClient::loadCcMap(const char* path) {
-  std::string source = path != nullptr ? path : "";
-  if (path == nullptr) {
-    HvFileChooser chooser(this);
-    chooser.addFileType(kCcMapFileType, kCcMapExtension);
-    if (!isUsableAnswer(chooser.openFileDialog(&source, kCcMapFolderSetting), source)) return false;
-  }
+  std::string source;
+  if (!mapFilePath(this, path, false, source)) return false;
 
   HvChunk chunk;
   switch (readChunkFile(source.c_str(), chunk)) {
