@@ -67,12 +67,13 @@ bool HvUniClient::clearMidiAssignments(int tag) {
 }
 
 bool HvUniClient::removeMidiAssignment(int tag, int sub) {
+  const MidiAssignment binding{static_cast<int16_t>(tag), static_cast<int16_t>(sub)};
+  if (binding.tag != tag || binding.sub != sub) return true;  // outside 16 bits: no list can hold it
   EngineWriterGuard guard = holdEngine(EngineWriterGuard::kMidiLearnSleeps);
   if (!guard) return false;
   const ModelEditingScope editing(modelEditing);
-  const MidiAssignment binding{static_cast<int16_t>(tag), static_cast<int16_t>(sub)};
-  if (binding.tag != tag || binding.sub != sub) return true;  // no list can hold it
-  for (MidiAssignmentList& list : controllerAssignments) list.removeIf([binding](MidiAssignment e) { return e == binding; });
+  const auto sameBinding = [binding](MidiAssignment entry) { return entry == binding; };
+  for (MidiAssignmentList& list : controllerAssignments) list.removeIf(sameBinding);
   return true;
 }
 
