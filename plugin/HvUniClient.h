@@ -524,13 +524,24 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   TrackAndDisplayLanes trackAndDisplayLanes{&system};
 
   /**
-   * Runs the lane commands sent on the audio thread since the last call,
-   * each once, in command order, then asks for a redraw. The editor's idle
+   * Runs the global lane actions and the lane commands sent on the audio
+   * thread since the last call, each once, in command order, then asks for
+   * a redraw. The editor's idle
    * pass calls it; on the audio thread it does nothing. User-interface thread.
    */
   void runPendingLaneCommands();
   /** The lane commands waiting for the next idle pass, bit i for `kLaneCommands[i]`. Any thread. */
   uint64_t pendingLaneCommands() const { return pendingLaneCommands_.load(std::memory_order_acquire); }
+
+  /**
+   * The five global lane commands: each whose switch (copy, paste, random,
+   * shift backward, shift forward, in that order) changed since the last
+   * call and is now released runs once over every id-1 lane. Off the audio
+   * thread they run at once; on it they wait for the next idle pass. Any thread.
+   */
+  void runGlobalLaneCommands();
+  /** The global lane actions waiting for the next idle pass (GlobalLaneActions bits). Any thread. */
+  uint32_t pendingGlobalLaneActions() const { return pendingGlobalLaneActions_.load(std::memory_order_acquire); }
 
  private:
   /** The sequencer control's view of the chain's lanes and of the pitch lane it records into. */
@@ -552,6 +563,16 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
 
   /** The lane commands sent on the audio thread and not yet run. */
   std::atomic<uint64_t> pendingLaneCommands_{0};
+  /** A global lane button's change: the loop-bar copy or paste of its release and the commands it frees. */
+  void globalLaneCase(int index, float value);
+  /** Runs `actions` (GlobalLaneActions bits) now, or on the audio thread leaves them to the next idle pass. */
+  void runOrDeferGlobalLaneActions(uint32_t actions);
+  /** Runs `actions` in their fixed order; the caller holds laneCommandMutex_. */
+  void performGlobalLaneActions(uint32_t actions);
+  /** The last switch value each global command saw: copy, paste, random, shift backward, shift forward. */
+  std::array<std::atomic<float>, 5> globalLaneSwitchSeen_{};
+  /** The global lane actions decided on the audio thread and not yet run. */
+  std::atomic<uint32_t> pendingGlobalLaneActions_{0};
   /** Keeps lane commands from two threads off the audio thread (host automation, editor) apart. */
   std::mutex laneCommandMutex_;
   // === End of the sequencer lanes ================================================================

@@ -43,9 +43,11 @@ void HvUniClient::laneCommandCase(int index, float) {
 void HvUniClient::runPendingLaneCommands() {
   if (onAudioThread()) return;
   const uint64_t pending = pendingLaneCommands_.exchange(0, std::memory_order_acq_rel);
-  if (pending == 0) return;
+  const uint32_t globalPending = pendingGlobalLaneActions_.exchange(0, std::memory_order_acq_rel);
+  if (pending == 0 && globalPending == 0) return;
   {
     const std::lock_guard<std::mutex> lock(laneCommandMutex_);
+    if (globalPending != 0) performGlobalLaneActions(globalPending);
     for (int position = 0; position < kLaneCommandCount; ++position) {
       if ((pending & (uint64_t{1} << position)) != 0) {
         runLaneCommand(sequencerLanes, kLaneCommands[static_cast<std::size_t>(position)]);
