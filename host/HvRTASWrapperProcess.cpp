@@ -53,7 +53,15 @@ HvRTASWrapperProcess::HvRTASWrapperProcess(bool stereo)
   timeInfo_.sampleRate = static_cast<double>(rate);
   timeInfo_.tempo = 120.0;
   timeInfo_.barStartPos = 0.0;
-  effect_->dispatcher(effect_, effSetSampleRate, 0, 0, nullptr, static_cast<float>(rate));
+  try {
+    effect_->dispatcher(effect_, effSetSampleRate, 0, 0, nullptr, static_cast<float>(rate));
+  } catch (...) {
+    // A plug-in that cannot take the session's rate is no plug-in: it leaves
+    // the registry again and nothing is thrown across the library.
+    effect_->hostContext = nullptr;
+    EffectRegistry::remove(this);
+    destroyPlugIn();
+  }
 }
 
 void HvRTASWrapperProcess::buildPlugIn() {

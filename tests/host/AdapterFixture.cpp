@@ -38,6 +38,11 @@ VstInt32 ProbeClient::processEvents(VstEvents* events) {
   return HvUniClient::processEvents(events);
 }
 
+void ProbeClient::setSampleRate(float sampleRate) {
+  if (failRateSetUp.load()) throw std::bad_alloc();
+  HvUniClient::setSampleRate(sampleRate);
+}
+
 void ProbeClient::processReplacing(float** inputs, float** outputs, VstInt32 frames) {
   ++blocks;
   lastTime = reinterpret_cast<VstTimeInfo*>(callHost(audioMasterGetTime, 0, 0x1E02));
@@ -86,6 +91,7 @@ void AdapterTest::SetUp() {
 }
 
 void AdapterTest::TearDown() {
+  ProbeClient::failRateSetUp.store(false);
   host.reset();
   usePlugInFactory(nullptr);
 }

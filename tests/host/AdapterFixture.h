@@ -26,6 +26,9 @@ class ProbeClient : public HvUniClient {
   explicit ProbeClient(audioMasterCallback audioMaster);
 
   VstInt32 processEvents(VstEvents* events) override;
+  /** Throws std::bad_alloc while `failRateSetUp` is set (as a rate set-up out of memory would). */
+  void setSampleRate(float sampleRate) override;
+  static inline std::atomic<bool> failRateSetUp{false};
   void processReplacing(float** inputs, float** outputs, VstInt32 frames) override;
   void setParameter(VstInt32 index, float value) override;
   VstInt32 getChunk(void** data, bool isPreset) override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/AdapterIdentity.h"
+#include "host/EffectRegistry.h"
 #include "host/HvRTASWrapperGroup.h"
 #include "host/WrapperWindowClass.h"
 #include "platform/rtas/ModuleEntry.h"
@@ -73,6 +74,13 @@ TEST_F(GroupAndTypes, APlugInThatCannotBeAllocatedGivesNoProcess) {
   EXPECT_EQ(host->createProcess(fourCharCode("HvSt")), nullptr);
   EXPECT_TRUE(moduleProcesses().empty());
   EXPECT_NE(host->createProcess(fourCharCode("HvSt")), nullptr) << "the next try succeeds";
+}
+
+TEST_F(GroupAndTypes, APlugInThatThrowsWhileSettingUpGivesNoProcessAndLeavesNoEntry) {
+  ProbeClient::failRateSetUp.store(true);
+  EXPECT_EQ(host->createProcess(fourCharCode("HvMo")), nullptr);
+  EXPECT_TRUE(moduleProcesses().empty());
+  EXPECT_EQ(EffectRegistry::count(), 0u);
 }
 
 TEST_F(GroupAndTypes, TheWindowClassIsRegisteredOncePerModuleAgainAfterAFailureAndGoneAtExit) {
