@@ -120,6 +120,13 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   void resume() override;
   /** Stores the rate and passes it to the engine's context, with the block held off. */
   void setSampleRate(float sampleRate) override;
+  /**
+   * The rate and tempo set-up (RateAndTempoSetup) at the stored rate over the
+   * context, the rate fields, the delay, the voices and the derived-value
+   * network. Host thread; audio thread after a tempo change, where it
+   * allocates nothing.
+   */
+  void updateRateAndTempo();
   /** Has the editor object open its about screen (once its window built one). User-interface thread. */
   void showAboutScreen() override;
   /** Has the editor object open the manual under the install path. User-interface thread. */

@@ -7,6 +7,7 @@
 #include "platform/vst/VstText.h"
 #include "plugin/HvUniClient.h"
 #include "plugin/PluginEditor.h"
+#include "plugin/RateAndTempoSetup.h"
 
 namespace {
 
@@ -29,6 +30,11 @@ void HvUniClient::setSampleRate(float rate) {
   const EngineWriterGuard hold = holdEngine(EngineWriterGuard::kUnbounded);
   AudioEffectX::setSampleRate(rate);
   system.setSampleRate(rate);
+}
+
+void HvUniClient::updateRateAndTempo() {
+  const RateSetupTargets targets{this, &delay, synthVoices.get(), &derivedValues};
+  RateAndTempoSetup(system, rateFields, targets).updateRateAndTempo(getSampleRate());
 }
 
 void HvUniClient::showAboutScreen() {

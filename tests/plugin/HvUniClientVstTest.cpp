@@ -70,6 +70,8 @@ TEST_F(PluginUnderHost, AnswersItsIdentityAndItsFixedQueries) {
   host.dispatch(effSetSampleRate, 0, 0, nullptr, 48000.0f);
   EXPECT_EQ(host.dispatch(effGetTailSize), 48000);
   EXPECT_EQ(plugin->system.sampleRate, 48000.0f);
+  plugin->updateRateAndTempo();
+  EXPECT_EQ(plugin->rateFields.ticksPerSecond, 48000.0 / 32);  // the set-up runs at the stored rate
 }
 
 TEST_F(PluginUnderHost, CanDoKnowsTheEventAndTimeTextsExactly) {
