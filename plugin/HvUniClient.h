@@ -33,6 +33,7 @@
 #include "plugin/DerivedValueNetwork.h"
 #include "plugin/EngineHandshake.h"
 #include "plugin/EngineInterfaces.h"
+#include "plugin/HeldNoteInput.h"
 #include "plugin/EngineRateFields.h"
 #include "plugin/HvDelay16.h"
 #include "plugin/HvPluginBase.h"
@@ -268,6 +269,13 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
 
   /** The MIDI input waiting for the engine's control ticks (audio thread only). */
   MidiInputQueue pendingInput;
+  /**
+   * Turns one due input record into engine state: held notes, controller
+   * values and what they drive, pitch bend, a program change's preset and
+   * channel aftertouch. Codes other than 200..206 and data bytes outside
+   * 0..127 are ignored. Audio thread, inside the engine block's tick.
+   */
+  void applyInputRecord(const MidiEventRecord& record);
   /** A character list nothing fills. */
   HvCharList charList;
 
@@ -356,6 +364,8 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   TempoListenerList tempoListeners;
   /** The sample-rate and tempo context every lane and effect is built with. */
   HvSystemInfo system;
+  /** The held-note slots the input's note records fill (audio thread only). */
+  HeldNoteInput heldNotes{system};
 
   // --- Host side: chunks, MIDI buffers, host identity, preset library ---------------------
 
