@@ -37,6 +37,7 @@
 #include "plugin/EngineRateFields.h"
 #include "plugin/HvDelay16.h"
 #include "plugin/HvPluginBase.h"
+#include "plugin/LanePlayback.h"
 #include "plugin/MidiAssignment.h"
 #include "plugin/ModulationSwitches.h"
 #include "plugin/MouseAreaRecords.h"
@@ -540,6 +541,18 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   /** The modulation tracks' loop bars and step tables, then the display tables. */
   TrackAndDisplayLanes trackAndDisplayLanes{&system};
 
+  /** The lanes' playback: the step groups, the step notes with roll, chord and octave, velocity, gate, pitch bend. */
+  LanePlayback lanePlayback{{sequencerLanes, record(363), record(509), record(499), record(504),
+                             pitchDirectionSelector, performanceModeSelector, velocityModeSelector,
+                             gateModeSelector, randomLaneRandom, randomTargets}};
+  /**
+   * The lanes' part of the control tick that starts at sample `tickOffset`
+   * of the block: the new step's (or roll hit's) notes into the note queue,
+   * the pitch bend into the MIDI output at `tickOffset` and to the voices.
+   * Runs last in the sequencer's tick. Audio thread; allocates nothing.
+   */
+  void playLaneGroups(int tickOffset);
+
   /**
    * Runs the global lane actions and the lane commands sent on the audio
    * thread since the last call, each once, in command order, then asks for
@@ -564,7 +577,8 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   /** The sequencer control's view of the chain's lanes and of the pitch lane it records into. */
   LaneChainSource chainLanes_{sequencerLanes.patternChainLane, sequencerLanes.repeatLane,
                               sequencerLanes.patternLoopBar};
-  LanePitchRecorder pitchRecorder_{sequencerLanes.pitchLane, patternParameters.currentPattern, nullptr};
+  LanePitchRecorder pitchRecorder_{sequencerLanes.pitchLane, patternParameters.currentPattern,
+                                  &lanePlayback.mainStep};
 
  private:
   /** Every lane, loop bar and display table becomes its descriptor's linked object. */

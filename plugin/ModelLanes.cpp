@@ -17,6 +17,7 @@ constexpr std::array<int, kModulationTrackCount> kTrackLoopBarTags{264, 269, 274
 
 void HvUniClient::initLaneModel() {
   sequencerLanes.configure();
+  configureRollVelocityTable(sequencerLanes.rollVelocityTable);
   linkLaneObjects();
   // The velocity group's shifts, copy, paste and clear show as switches.
   for (int index : {414, 415, 418, 419, 420}) markSwitch(index);

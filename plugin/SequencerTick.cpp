@@ -65,7 +65,7 @@ void HvUniClient::runSequencerTick(int tickOffset) {
   const int pattern = s.chain.run(chain, s.chainSource());
   if (patternParameters.selectPattern(pattern)) sequencerLanes.pointAtPattern(static_cast<float>(pattern));
 
-  (void)tickOffset;  // the lane playback of the tick comes here
+  playLaneGroups(tickOffset);
 }
 
 void HvUniClient::updateStepAdvance() { sequencer.timing.updateStepAdvance(record(319).derivedValue()); }
