@@ -198,14 +198,30 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
    */
   bool readPresetPathSetting(char* out, int index) const;
 
+  // --- State chunk (PluginStateChunk.cpp) --------------------------------------------------
+
+  /** Writes bank `bank`'s state into `chunk` (two passes); false when `chunk` is null or the image failed. Any thread but the audio thread's block. */
+  bool writeStateChunk(HvChunk* chunk, int bank);
+  /**
+   * Reads a state chunk attached to `chunk` into `bank`; a chunk that fails
+   * its checks changes nothing (a message unless `silent`). `fullRestore`
+   * also takes the per-user records, program, folder and both binding lists;
+   * `noWait` is the audio thread's read (no waiting, searching or
+   * allocating); `findPresetFiles` looks up each preset name's file.
+   * Answers whether it applied.
+   */
+  bool readStateChunk(HvChunk* chunk, int bank, bool fullRestore, bool silent, bool noWait, bool findPresetFiles);
+  /** Keeps the current bank-0 state and preset name as the snapshot. */
+  void takeSnapshot();
+  /** Reads the snapshot back (a preset read) and its preset name. */
+  void restoreSnapshot();
+
   // --- Operations whose work is built elsewhere (UnbuiltServices.cpp until then) -----------
 
   /** Loads a preset file into `bank` (null path: asks; null extension: "hve"); the last argument is not used. */
   void loadPreset(const char* path, int bank, const char* extension, int unused);
   /** Loads a random preset of the library into bank 0. User-interface thread. */
   void loadRandomPreset();
-  /** Reads a state chunk into `bank`. */
-  void readStateChunk(HvChunk* chunk, int bank, bool fullRestore, bool silent, bool noWait, bool findPresetFiles);
   /** The name of the folder at or below `folder` that holds `fileName` (empty when none); records the file in `presetFiles[bank]`. */
   std::string findPresetFolder(std::string folder, std::string fileName, int bank);
   /** The engine's display arrays for the editor. User-interface thread (the editor's idle pass). */
@@ -464,6 +480,8 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   void updateInternalGate(int track);
 
  private:
+  /** The state chunk's view of the plug-in (PluginStateChunk.cpp). */
+  class StateModel;
   // Construction steps that stand on their own.
   void detectHost();
   void setUpVstFlags();

@@ -1,99 +1,56 @@
-// The state chunk over a real plug-in's registration lists, parameter entry
-// and pattern snapshot: the bank lists give the records in their order, a
-// preset read leaves the per-user values alone and a full restore takes
-// them, and a restored plug-in writes the bytes it was given.
+// The plug-in's state chunk: the bank-0 layout over the plug-in's lists,
+// a full restore that writes the same bytes again and tells the maker's
+// host, what a preset read takes, the refusals that change nothing, and the
+// snapshot.
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "foundation/HvChunk.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/PatternParameters.h"
 #include "plugin/RateAndTempoSetup.h"
-#include "plugin/StateChunk.h"
 #include "tests/plugin/PluginTestSupport.h"
+#include "tests/plugin/StateChunkTestModel.h"
+#include "tests/support/ScriptedInteraction.h"
+#include "tests/support/ScriptedVstHost.h"
 
 namespace {
 
 using testing_support::PluginModelTest;
+using testing_support::ScriptedInteraction;
+using testing_support::ScriptedVstHost;
 using PluginStateChunk = PluginModelTest;
 
-/** The state chunk's view of a plug-in; the parts the plug-in does not hold yet live here. */
-class PluginState : public StateChunkModel {
- public:
-  explicit PluginState(HvUniClient& plugin) : plugin_(plugin) {}
+constexpr VstInt32 kStateRestoredOpcode = 50;
 
-  const std::vector<ControlDescriptor*>& stateList(int bank) const override { return plugin_.stateLists[bank]; }
-  const std::vector<ControlDescriptor*>& resetList() const override { return plugin_.resetList; }
-  void setParameter(int tag, float value) override { plugin_.setParameter(tag, value); }
-  int bindingCount(int list) const override { return static_cast<int>(bindings_[list].size()); }
-  void binding(int list, int i, int& tag, int& sub) const override { std::tie(tag, sub) = bindings_[list][i]; }
-  void clearBindings(bool aftertouch) override {
-    for (int c = aftertouch ? kAftertouch : 0; c < (aftertouch ? kAftertouch + 1 : kAftertouch); ++c) bindings_[c].clear();
-  }
-  void appendBinding(int list, int tag, int sub) override { bindings_[list].emplace_back(tag, sub); }
-  bool bindingsIsolated() const override { return false; }
-  void setModelEditing(bool) override {}
-  std::string presetName(int bank) const override { return names_[bank]; }
-  void setPresetName(int bank, const std::string& name) override { names_[bank] = name; }
-  int programNumber() const override { return 0; }
-  void setProgramNumber(int) override {}
-  int presetFolder() const override { return 0; }
-  void setPresetFolder(int) override {}
-  float patternValue(int pattern, int position) const override {
-    return plugin_.patternParameters.value(pattern, position);
-  }
-  void setPatternValue(int pattern, int position, float value) override {
-    plugin_.patternParameters.setValue(pattern, position, value);
-  }
-  float patternDefault(int position) const override {
-    const ControlDescriptor* d = plugin_.descriptorOf(kPatternParameterTags[static_cast<std::size_t>(position)]);
-    return d != nullptr ? d->defaultValue : 0.0f;
-  }
-  int patternTag(int position) const override { return kPatternParameterTags[static_cast<std::size_t>(position)]; }
-  int currentPattern() const override { return plugin_.patternParameters.currentPattern.load(); }
-  float tempo() const override { return static_cast<float>(plugin_.system.tempo); }
-  float sampleRate() const override { return plugin_.system.sampleRate; }
-  void locatePresetFile(int) override {}
-  void searchSample(HvChunkableClass&, bool) override {}
-  void beginStateRead(bool) override {}
-  void endStateRead(bool, float) override {}
-
-  std::vector<uint32_t> image(int bank = 0) const {
-    HvChunk chunk;
-    if (!writeStateChunk(chunk, bank, *this)) return {};
-    return std::vector<uint32_t>(chunk.words(), chunk.words() + chunk.cursor());
-  }
-  bool read(const std::vector<uint32_t>& words, int bank, bool fullRestore) {
-    HvChunk chunk;
-    chunk.attachExternal(words.data(), static_cast<int32_t>(words.size()));
-    return readStateChunk(chunk, bank, {.fullRestore = fullRestore, .silent = true}, *this);
-  }
-
- private:
-  HvUniClient& plugin_;
-  std::array<std::vector<std::pair<int, int>>, kAftertouch + 1> bindings_;
-  std::array<std::string, 2> names_{"default", "default"};
-};
-
-/** A new plug-in after its first rate and tempo set-up, which applies the stored records as construction does. */
-std::unique_ptr<HvUniClient> settled(std::unique_ptr<HvUniClient> plugin) {
-  RateAndTempoSetup(plugin->system, plugin->rateFields, {plugin.get(), &plugin->delay, plugin->synthVoices.get(), nullptr})
+/** After the first rate and tempo set-up, which applies the stored records as a running plug-in has them. */
+HvUniClient& settle(HvUniClient& plugin) {
+  RateAndTempoSetup(plugin.system, plugin.rateFields, {&plugin, &plugin.delay, plugin.synthVoices.get(), nullptr})
       .updateRateAndTempo(44100.0f);
   return plugin;
 }
 
-/** The state ids of the records of `words` (a state chunk), in order. */
-std::vector<int> recordIds(const std::vector<uint32_t>& words) {
+std::vector<uint32_t> bankImage(HvUniClient& plugin, int bank = 0) {
+  HvChunk chunk;
+  if (!plugin.writeStateChunk(&chunk, bank)) return {};
+  return std::vector<uint32_t>(chunk.words(), chunk.words() + chunk.cursor());
+}
+
+/** A full restore of `words`, as a host's session restore runs it. */
+bool restore(HvUniClient& plugin, const std::vector<uint32_t>& words) {
   HvChunk chunk;
   chunk.attachExternal(words.data(), static_cast<int32_t>(words.size()));
+  return plugin.readStateChunk(&chunk, 0, true, false, false, true);
+}
+
+/** A chunk reader positioned after the format words; the ids of the records, in order. */
+std::vector<int> readRecordIds(HvChunk& chunk) {
   std::vector<int> ids;
-  if (!chunk.readHeader(true)) return ids;
+  chunk.readHeader(true);
   chunk.skipWords(4);
   for (int id = chunk.readInt(); id != -1 && !chunk.hasOverrun(); id = chunk.readInt()) {
     ids.push_back(id);
@@ -102,41 +59,150 @@ std::vector<int> recordIds(const std::vector<uint32_t>& words) {
   return ids;
 }
 
-TEST_F(PluginStateChunk, EachBankWritesItsRecordsInListOrder) {
-  auto plugin = makePlugin();
-  PluginState state(*plugin);
-  for (int bank : {0, 1}) {
-    std::vector<int> expected;
-    for (const ControlDescriptor* d : plugin->stateLists[bank]) expected.push_back(d->stateId);
-    EXPECT_EQ(recordIds(state.image(bank)), expected) << bank;
-  }
-  EXPECT_EQ(recordIds(state.image(0)).size(), 117u);
-  EXPECT_EQ(recordIds(state.image(1)).size(), 23u);
+std::vector<int> listIds(const std::vector<ControlDescriptor*>& list) {
+  std::vector<int> ids;
+  for (const ControlDescriptor* d : list) ids.push_back(d->stateId);
+  return ids;
 }
 
-TEST_F(PluginStateChunk, AStateMovesToASecondPluginAndComesBackAsTheSameBytes) {
-  auto source = settled(makePlugin());
-  source->setParameter(0, 0.75f);    // root key, per pattern
-  source->setParameter(17, 0.25f);   // synthesizer level
-  source->setParameter(330, 0.5f);   // step resolution, per pattern
-  source->setParameter(486, 0.5f);   // "trigger", per user
-  PluginState sourceState(*source);
-  const std::vector<uint32_t> words = sourceState.image();
+/** A plug-in whose every kind of state differs from a new one. */
+void edit(HvUniClient& plugin) {
+  plugin.setParameter(0, 0.75f);   // root key, per pattern
+  plugin.setParameter(17, 0.25f);  // synthesizer level
+  plugin.setParameter(486, 0.5f);  // "trigger", a per-user value
+  plugin.patternParameters.setValue(5, 8, 0.3f);
+  ASSERT_TRUE(plugin.assignMidiController(7, {12, 0}));
+  ASSERT_TRUE(plugin.assignMidiController(7, {330, 2}));
+  plugin.presetNames = {"Pad", "Bass"};
+}
 
-  auto preset = settled(makePlugin());
-  PluginState presetState(*preset);
-  ASSERT_TRUE(presetState.read(words, 0, false));
+TEST_F(PluginStateChunk, Bank0HoldsItsListsRecordsInItsLayout) {
+  auto plugin = makePlugin();
+  const std::vector<uint32_t> words = bankImage(*plugin);
+  ASSERT_FALSE(words.empty());
+  EXPECT_EQ(words[0], words.size());  // the header's total is every word
+
+  HvChunk chunk;
+  chunk.attachExternal(words.data(), static_cast<int32_t>(words.size()));
+  EXPECT_EQ(readRecordIds(chunk), listIds(plugin->stateLists[0]));
+  testing_support::expectDefaultStateTail(chunk);
+  EXPECT_EQ(chunk.cursor(), static_cast<int32_t>(words.size()));
+
+  HvChunk synth;
+  const std::vector<uint32_t> bank1 = bankImage(*plugin, 1);
+  synth.attachExternal(bank1.data(), static_cast<int32_t>(bank1.size()));
+  EXPECT_EQ(readRecordIds(synth), listIds(plugin->stateLists[1]));
+  EXPECT_EQ(listIds(plugin->stateLists[0]).size(), 117u);
+}
+
+TEST_F(PluginStateChunk, AFullRestoreWritesTheSameBytesAndTellsOnlyTheMakersHost) {
+  auto source = makePlugin();
+  settle(*source);
+  edit(*source);
+  const std::vector<uint32_t> words = bankImage(*source);
+
+  ScriptedVstHost maker;
+  maker.vendorAnswer = "Halvardsoft";
+  auto restored = makePlugin(ScriptedVstHost::callback());
+  settle(*restored);
+  maker.clearRecords();
+  ASSERT_TRUE(restore(*restored, words));
+  EXPECT_EQ(bankImage(*restored), words);
+  EXPECT_EQ(restored->record(486).normalisedValue(), 0.5f);  // a full restore takes the per-user value
+  EXPECT_EQ(restored->controllerAssignments[7].size(), 2);
+  EXPECT_EQ(restored->presetNames[0], "Pad");
+  const auto notices = maker.callsWith(kStateRestoredOpcode);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].opt, static_cast<float>(source->system.tempo));
+  EXPECT_EQ(restored->processRequest.load(), 0);
+
+  ScriptedVstHost other;
+  other.vendorAnswer = "Another";
+  auto stranger = makePlugin(ScriptedVstHost::callback());
+  other.clearRecords();
+  ASSERT_TRUE(restore(*stranger, words));
+  EXPECT_TRUE(other.callsWith(kStateRestoredOpcode).empty());
+}
+
+TEST_F(PluginStateChunk, APresetReadKeepsThePerUserValueAndAppliesTheRest) {
+  auto source = makePlugin();
+  settle(*source);
+  edit(*source);
+  std::vector<uint32_t> words = bankImage(*source);
+
+  auto preset = makePlugin();
+  settle(*preset);
+  HvChunk chunk;
+  chunk.attachExternal(words.data(), static_cast<int32_t>(words.size()));
+  ASSERT_TRUE(preset->readStateChunk(&chunk, 0, false, true, false, false));
   EXPECT_EQ(preset->getParameter(0), 0.75f);
   EXPECT_EQ(preset->record(0).integerValue(), 72);  // applied through the parameter entry: note 72
   EXPECT_EQ(preset->getParameter(17), 0.25f);
-  EXPECT_EQ(preset->record(330).normalisedValue(), 0.5f);
-  EXPECT_EQ(preset->record(486).normalisedValue(), 0.0f);  // a preset leaves the per-user value alone
+  EXPECT_EQ(preset->patternParameters.value(5, 8), 0.3f);
+  EXPECT_EQ(preset->record(486).normalisedValue(), 0.0f);
+  EXPECT_EQ(preset->processRequest.load(), 0);
+}
 
-  auto restored = settled(makePlugin());
-  PluginState restoredState(*restored);
-  ASSERT_TRUE(restoredState.read(words, 0, true));
-  EXPECT_EQ(restored->record(486).normalisedValue(), 0.5f);
-  EXPECT_EQ(restoredState.image(), words);
+TEST_F(PluginStateChunk, ARefusedChunkChangesNothing) {
+  auto source = makePlugin();
+  edit(*source);
+  const std::vector<uint32_t> good = bankImage(*source);
+  ScriptedVstHost maker;
+  maker.vendorAnswer = "Halvardsoft";
+  auto plugin = makePlugin(ScriptedVstHost::callback());
+  const std::vector<uint32_t> before = bankImage(*plugin);
+
+  struct Case {
+    const char* what;
+    std::vector<uint32_t> words;
+  };
+  std::vector<Case> cases{{"header only", {good.begin(), good.begin() + 5}},
+                          {"truncated", {good.begin(), good.end() - 2}},
+                          {"wrong magic", good},
+                          {"format 2", good},
+                          {"controller 200", good}};
+  cases[2].words[4] = 7;
+  cases[3].words[6] = 2;
+  // The first controller number follows the records.
+  HvChunk walk;
+  walk.attachExternal(good.data(), static_cast<int32_t>(good.size()));
+  readRecordIds(walk);
+  cases[4].words[static_cast<std::size_t>(walk.cursor())] = 200;
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedInteraction interaction;
+    EXPECT_FALSE(restore(*plugin, c.words));
+    EXPECT_EQ(interaction.boxes.size(), 1u);
+    EXPECT_EQ(bankImage(*plugin), before);
+    EXPECT_EQ(plugin->processRequest.load(), 0);
+    EXPECT_EQ(maker.callsWith(kStateRestoredOpcode).size(), 0u);
+  }
+  EXPECT_FALSE(plugin->readStateChunk(nullptr, 0, true, true, false, false));
+}
+
+TEST_F(PluginStateChunk, TheSnapshotBringsBackTheLastRestoredState) {
+  {
+    ScriptedInteraction interaction;
+    auto fresh = makePlugin();
+    const std::vector<uint32_t> before = bankImage(*fresh);
+    fresh->restoreSnapshot();  // none taken yet
+    EXPECT_EQ(bankImage(*fresh), before);
+    EXPECT_TRUE(interaction.boxes.empty());
+  }
+  auto source = makePlugin();
+  edit(*source);
+  ScriptedVstHost maker;
+  maker.vendorAnswer = "Halvardsoft";
+  auto plugin = makePlugin(ScriptedVstHost::callback());
+  ASSERT_TRUE(restore(*plugin, bankImage(*source)));
+  plugin->takeSnapshot();
+  EXPECT_EQ(plugin->snapshotName, "Pad");
+  plugin->setParameter(17, 0.9f);
+  plugin->presetNames[0] = "Changed";
+  plugin->restoreSnapshot();
+  EXPECT_EQ(plugin->getParameter(17), 0.25f);
+  EXPECT_EQ(plugin->presetNames[0], "Pad");
 }
 
 }  // namespace

@@ -114,19 +114,7 @@ TEST(StateChunk, Bank0OfADefaultStateHasTheFullLayout) {
   EXPECT_EQ(chunk.readInt(), 3);
   chunk.skipWords(3);
   EXPECT_EQ(chunk.readInt(), -1);
-  EXPECT_EQ(chunk.readInt(), -3);  // no controller bindings
-  EXPECT_EQ(chunk.readInt(), 2);
-  EXPECT_EQ(chunk.readString(), "default");
-  EXPECT_EQ(chunk.readString(), "default");
-  EXPECT_EQ(chunk.readInt(), 16);
-  EXPECT_EQ(chunk.readInt(), 0);  // program
-  EXPECT_EQ(chunk.readInt(), 0);  // folder
-  EXPECT_EQ(chunk.readInt(), 0);  // no aftertouch bindings
-  EXPECT_EQ(chunk.readInt(), -4);
-  EXPECT_EQ(chunk.readInt(), 16);
-  EXPECT_EQ(chunk.readInt(), 34);
-  chunk.skipWords(16 * 34);
-  EXPECT_EQ(chunk.readString(), "Host");
+  testing_support::expectDefaultStateTail(chunk);
   EXPECT_EQ(chunk.cursor(), static_cast<int32_t>(words.size()));
   EXPECT_FALSE(chunk.hasOverrun());
 }

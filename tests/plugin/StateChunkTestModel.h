@@ -170,6 +170,27 @@ class StateChunkTestModel : public StateChunkModel {
   std::array<int, 34> tags_{};
 };
 
+/**
+ * Reads what follows the -1 of a bank-0 chunk of a state without bindings,
+ * with both names "default", program 0 and folder 0: -3, 2, the names, 16,
+ * 0, 0, 0, -4, 16, 34, 544 floats, "Host".
+ */
+inline void expectDefaultStateTail(HvChunk& chunk) {
+  EXPECT_EQ(chunk.readInt(), -3);  // no controller bindings
+  EXPECT_EQ(chunk.readInt(), 2);
+  EXPECT_EQ(chunk.readString(), "default");
+  EXPECT_EQ(chunk.readString(), "default");
+  EXPECT_EQ(chunk.readInt(), 16);
+  EXPECT_EQ(chunk.readInt(), 0);  // program
+  EXPECT_EQ(chunk.readInt(), 0);  // folder
+  EXPECT_EQ(chunk.readInt(), 0);  // no aftertouch bindings
+  EXPECT_EQ(chunk.readInt(), -4);
+  EXPECT_EQ(chunk.readInt(), 16);
+  EXPECT_EQ(chunk.readInt(), 34);
+  chunk.skipWords(16 * 34);
+  EXPECT_EQ(chunk.readString(), "Host");
+}
+
 /** Attaches a copy of `words` to `chunk` (owned by it). */
 inline void attachWords(HvChunk& chunk, const std::vector<uint32_t>& words) {
   auto buffer = std::make_unique<uint32_t[]>(words.size());
