@@ -45,3 +45,8 @@ extern const PatternLoopZones kGateLoopZones;
 extern const PatternLoopZones kPerformanceLoopZones;
 /** The pattern chain's loop bar: one zone, in its first handler, over chain slots 0..3. */
 inline constexpr LoopZone kPatternChainLoopZone{0, 3};
+
+/** Zone 0 of loop-bar handler `handler` := first..last (inclusive); a handler outside the container is left alone. */
+void addLoopZone(HvFloatZoneContainer& loopBar, int handler, const LoopZone& zone);
+/** A loop bar's set-up: random-zone limit 32, `copyKey`, and one zone per pattern handler. */
+void configureLoopBar(HvFloatZoneContainer& loopBar, int copyKey, const PatternLoopZones& zones);

@@ -37,9 +37,11 @@
 #include "plugin/EngineRateFields.h"
 #include "plugin/HvDelay16.h"
 #include "plugin/HvPluginBase.h"
+#include "plugin/LaneEdits.h"
 #include "plugin/LanePlayback.h"
 #include "plugin/MidiAssignment.h"
 #include "plugin/ModulationSwitches.h"
+#include "plugin/ModulationTracks.h"
 #include "plugin/MouseAreaRecords.h"
 #include "plugin/MidiInputQueue.h"
 #include "plugin/MidiOutBuffer.h"
@@ -558,6 +560,8 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   SequencerLanes sequencerLanes{&system};
   /** The modulation tracks' loop bars and step tables, then the display tables. */
   TrackAndDisplayLanes trackAndDisplayLanes{&system};
+  /** The eight modulation tracks' state and the arrays serving them. */
+  ModulationTracks modulationTracks{trackAndDisplayLanes, trackPlayModes()};
 
   /** The lanes' playback: the step groups, the step notes with roll, chord and octave, velocity, gate, pitch bend. */
   LanePlayback lanePlayback{{sequencerLanes, record(363), record(509), record(499), record(504),
@@ -622,6 +626,20 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   std::array<std::atomic<float>, 5> globalLaneSwitchSeen_{};
   /** The global lane actions decided on the audio thread and not yet run. */
   std::atomic<uint32_t> pendingGlobalLaneActions_{0};
+
+  /** The playback-mode records of the eight tracks. */
+  ModulationTracks::PlayModes trackPlayModes();
+  /** A track command's release: runs it over the track's range, or on the audio thread leaves it to the idle pass. */
+  void trackCommandCase(int index, float value);
+  void runTrackCommand(int track, LaneOperation operation);
+  /** Runs the track commands left by the audio thread; answers whether any ran. Holds `laneCommandMutex_`. */
+  bool runPendingTrackCommands();
+  /** A track's step write at `editStep`. */
+  void trackStepCase(int index, float value);
+  /** An internal-modulation switch: the track's internal gate follows. */
+  void internalSwitchCase(int index, float value);
+  /** Per track, the commands sent on the audio thread and not yet run (bit = the operation). */
+  std::array<std::atomic<uint16_t>, kModulationTrackCount> pendingTrackCommands_{};
   /** Keeps lane commands from two threads off the audio thread (host automation, editor) apart. */
   std::mutex laneCommandMutex_;
   // === End of the sequencer lanes ================================================================

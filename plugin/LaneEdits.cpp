@@ -10,10 +10,10 @@ namespace {
 using G = LaneGroup;
 using Op = LaneOperation;
 
-// Each operation on one lane of any of the three classes; the ones a class
-// lacks (shifting values or randomising button lines) leave it alone.
+}  // namespace
+
 template <typename Lane>
-void apply(Lane& lane, LaneOperation operation, StepSpan span) {
+void applyLaneOperation(Lane& lane, LaneOperation operation, StepSpan span) {
   constexpr bool isTable = std::is_same_v<Lane, HvTableXY>;
   constexpr bool isList = std::is_same_v<Lane, HvListLine>;
   switch (operation) {
@@ -49,7 +49,7 @@ void apply(Lane& lane, LaneOperation operation, StepSpan span) {
   }
 }
 
-}  // namespace
+template void applyLaneOperation<HvTableXY>(HvTableXY&, LaneOperation, StepSpan);
 
 const std::array<LaneCommand, kLaneCommandCount> kLaneCommands{{
     {389, G::pitch, Op::shiftBackward},
@@ -130,24 +130,24 @@ void runLaneCommand(SequencerLanes& lanes, const LaneCommand& command) {
   switch (command.group) {
     case G::pitch: {
       const StepSpan span = lanes.pitchRange.steps();
-      apply(lanes.pitchLane, operation, span);
-      apply(lanes.pitchLockLane, operation, span);
+      applyLaneOperation(lanes.pitchLane, operation, span);
+      applyLaneOperation(lanes.pitchLockLane, operation, span);
       break;
     }
     case G::velocity: {
       const StepSpan span = lanes.velocityRange.steps();
-      apply(lanes.muteLane, operation, span);
-      apply(lanes.velocityLane, operation, span);
+      applyLaneOperation(lanes.muteLane, operation, span);
+      applyLaneOperation(lanes.velocityLane, operation, span);
       break;
     }
     case G::gate:
-      apply(lanes.gateLane, operation, lanes.gateRange.steps());
+      applyLaneOperation(lanes.gateLane, operation, lanes.gateRange.steps());
       break;
     case G::performance: {
       const StepSpan span = lanes.performanceRange.steps();
       for (HvListLine* lane : {&lanes.randomLane, &lanes.rollLane, &lanes.chordLane, &lanes.octaveLane,
                                &lanes.pitchBendLane}) {
-        apply(*lane, operation, span);
+        applyLaneOperation(*lane, operation, span);
       }
       break;
     }

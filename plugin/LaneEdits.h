@@ -39,6 +39,15 @@ inline constexpr int kLaneCommandCount = 34;
 /** The lane commands, in index order within each group; the position is the command's pending bit. */
 extern const std::array<LaneCommand, kLaneCommandCount> kLaneCommands;
 
+/**
+ * Runs `operation` on one lane (a table, button line or list line) over
+ * `span` of its current row; the operations its class lacks leave it alone.
+ * Same threads as runLaneCommand.
+ */
+template <typename Lane>
+void applyLaneOperation(Lane& lane, LaneOperation operation, StepSpan span);
+extern template void applyLaneOperation<HvTableXY>(HvTableXY&, LaneOperation, StepSpan);
+
 /** The position of `index` in `kLaneCommands`, or -1 when it is no lane command. */
 int laneCommandPosition(int index);
 

@@ -44,7 +44,7 @@ void HvUniClient::runPendingLaneCommands() {
   if (onAudioThread()) return;
   const uint64_t pending = pendingLaneCommands_.exchange(0, std::memory_order_acq_rel);
   const uint32_t globalPending = pendingGlobalLaneActions_.exchange(0, std::memory_order_acq_rel);
-  if (pending == 0 && globalPending == 0) return;
+  bool ran = pending != 0 || globalPending != 0;
   {
     const std::lock_guard<std::mutex> lock(laneCommandMutex_);
     if (globalPending != 0) performGlobalLaneActions(globalPending);
@@ -53,7 +53,9 @@ void HvUniClient::runPendingLaneCommands() {
         runLaneCommand(sequencerLanes, kLaneCommands[static_cast<std::size_t>(position)]);
       }
     }
+    if (runPendingTrackCommands()) ran = true;
   }
+  if (!ran) return;
   // The press already asked for a redraw, but the idle pass may have drawn
   // since: the changed lanes show with the next one.
   if (PluginEditor* editor = editorObject()) editor->requestRedraw();

@@ -44,7 +44,18 @@ void configureButtons(HvBtnLine& line, int laneKey, int copyKey) {
   line.setCopyKey(copyKey);
 }
 
-void addZone(HvFloatZoneContainer& loopBar, int handler, const LoopZone& zone) {
+void fillRow(HvTableXY& table, int row, const std::array<float, kLaneSteps>& steps) {
+  for (int column = 0; column < kLaneSteps; column += 8) {
+    std::array<float, 8> group{};
+    for (int i = 0; i < 8; ++i) group[static_cast<std::size_t>(i)] = steps[static_cast<std::size_t>(column + i)];
+    fillRowSteps(table, row, column, group);
+  }
+  table.setRowPosition(static_cast<float>(row));
+}
+
+}  // namespace
+
+void addLoopZone(HvFloatZoneContainer& loopBar, int handler, const LoopZone& zone) {
   HvFloatZoneHandler* target = loopBar.handlerAt(handler);
   if (target == nullptr) return;
   HvZone* fresh = target->createZone(0);
@@ -57,20 +68,9 @@ void configureLoopBar(HvFloatZoneContainer& loopBar, int copyKey, const PatternL
   loopBar.setRandomZoneLimit(kLaneSteps);
   loopBar.setCopyKey(copyKey);
   for (int pattern = 0; pattern < kLanePatterns; ++pattern) {
-    addZone(loopBar, pattern, zones[static_cast<std::size_t>(pattern)]);
+    addLoopZone(loopBar, pattern, zones[static_cast<std::size_t>(pattern)]);
   }
 }
-
-void fillRow(HvTableXY& table, int row, const std::array<float, kLaneSteps>& steps) {
-  for (int column = 0; column < kLaneSteps; column += 8) {
-    std::array<float, 8> group{};
-    for (int i = 0; i < 8; ++i) group[static_cast<std::size_t>(i)] = steps[static_cast<std::size_t>(column + i)];
-    fillRowSteps(table, row, column, group);
-  }
-  table.setRowPosition(static_cast<float>(row));
-}
-
-}  // namespace
 
 StepSpan LaneRange::steps() const {
   const int end = heldStep(to.load(std::memory_order_relaxed));
@@ -111,7 +111,7 @@ void SequencerLanes::configure() {
   configureList(repeatLane, 16.0f, 0, HvInitInterface::kNoKey, 745, 0.0f, 8.0f);
   patternLoopBar.setRandomZoneLimit(16);
   patternLoopBar.setCopyKey(766);
-  addZone(patternLoopBar, 0, kPatternChainLoopZone);
+  addLoopZone(patternLoopBar, 0, kPatternChainLoopZone);
   configureList(patternChainLane, 16.0f, 0, HvInitInterface::kNoKey, 701, 0.0f, 8.0f);
 
   // 3, 4
@@ -120,7 +120,7 @@ void SequencerLanes::configure() {
   configureList(randomLane, 17.0f, 1, 7, 1024, kPerformanceZeroChance, 0.0f);
 
   // 5: the pitch group. A cleared pitch step holds 0.5, between two degrees.
-  configureTable(pitchLane, -12.0f, 12.0f, 0.5f, 1, 2220, kPitchLaneFlags);
+  configureLaneTable(pitchLane, -12.0f, 12.0f, 0.5f, 1, 2220, kPitchLaneFlags);
   pitchLane.setRowCount(kLanePatterns);
   for (const LanePatternRow& row : kDefaultPitchPatterns) fillRow(pitchLane, row.pattern, row.steps);
   configureButtons(pitchLockLane, 0, 2272);
@@ -132,13 +132,13 @@ void SequencerLanes::configure() {
 
   // 8, 9: the velocity group.
   configureButtons(muteLane, 1, 2372);
-  configureTable(velocityLane, 0.0f, 1.0f, 0.0f, 3, 2494, kLevelLaneFlags);
+  configureLaneTable(velocityLane, 0.0f, 1.0f, 0.0f, 3, 2494, kLevelLaneFlags);
   velocityLane.setRowCount(kLanePatterns);
   for (const LanePatternRow& row : kDefaultVelocityPatterns) fillRow(velocityLane, row.pattern, row.steps);
 
   // 10: the gate lane; velocity and gate share lane key 3, so a lane copy of
   // one pastes into the other.
-  configureTable(gateLane, 0.0f, 1.0f, 0.5f, 3, 2624, kLevelLaneFlags);
+  configureLaneTable(gateLane, 0.0f, 1.0f, 0.5f, 3, 2624, kLevelLaneFlags);
   gateLane.setRowCount(kLanePatterns);
   fillGatePatterns();
 
@@ -148,7 +148,7 @@ void SequencerLanes::configure() {
   configureList(pitchBendLane, 20.0f, 1, 4, 2714, kPerformanceZeroChance, 0.0f);
 
   // 12
-  configureTable(bendShapeTable, -1.0f, 1.0f, 0.0f, HvInitInterface::kNoKey, 2772, kBendShapeFlags);
+  configureLaneTable(bendShapeTable, -1.0f, 1.0f, 0.0f, HvInitInterface::kNoKey, 2772, kBendShapeFlags);
   bendShapeTable.setRowCount(kBendShapeCount);
   fillBendShapes();
 
@@ -160,7 +160,7 @@ void SequencerLanes::configure() {
   bendShapeTable.setRowPosition(0.0f);
 }
 
-void SequencerLanes::configureTable(HvTableXY& table, float minimum, float maximum, float clearValue, int laneKey,
+void configureLaneTable(HvTableXY& table, float minimum, float maximum, float clearValue, int laneKey,
                                     int copyKey, uint32_t flagWord) {
   HvTable* firstRow = table.getRow(0);
   table.max = maximum;

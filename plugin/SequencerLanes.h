@@ -55,6 +55,14 @@ struct LaneRange {
 };
 
 /**
+ * A lane table's shape: `minimum`..`maximum` and `flagWord` on the table and
+ * its first row (setRowCount copies them to the others), its clear value and
+ * both keys.
+ */
+void configureLaneTable(HvTableXY& table, float minimum, float maximum, float clearValue, int laneKey, int copyKey,
+                        uint32_t flagWord);
+
+/**
  * Writes `values` raw into steps `column`..`column`+7 of row `row` of `table`:
  * no busy test, no range or neighbour rule (step 0 keeps the row's mirror
  * value in step). Steps outside the row and rows outside the table are left
@@ -120,8 +128,6 @@ class SequencerLanes {
   LaneRange performanceRange;
 
  private:
-  void configureTable(HvTableXY& table, float minimum, float maximum, float clearValue, int laneKey, int copyKey,
-                      uint32_t flagWord);
   void fillGatePatterns();
   void fillBendShapes();
 };

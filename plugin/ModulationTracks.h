@@ -1,0 +1,87 @@
+#pragma once
+// The eight modulation tracks: each walks its own step table by its loop bar
+// and playback mode (or follows the pitch group's step), and the values it
+// reaches go out as MIDI controllers, aftertouch or program changes, or drive
+// one synthesizer or delay parameter. This file holds the tracks' state and
+// the plug-in-level arrays serving all eight; the model build configures
+// their lanes and the control tick evaluates them.
+
+#include <array>
+#include <cstdint>
+
+#include "plugin/DerivedNodes.h"
+#include "plugin/LaneGroupPlayback.h"
+#include "plugin/SequencerLanes.h"
+#include "plugin/TrackAndDisplayLanes.h"
+#include "plugin/TransportModelValues.h"
+
+/** One track. Audio thread except `range` (any thread) and the lanes' own locking. */
+struct ModulationTrack {
+  ModulationTrack(ModulationTrackLanes& lanes, const ParameterRecord& playMode)
+      : modLane(lanes.stepTable), modLoopZones(lanes.loopBar), playback(&lanes.loopBar, playMode, candidates) {}
+
+  ModulationTrack(const ModulationTrack&) = delete;
+  ModulationTrack& operator=(const ModulationTrack&) = delete;
+
+  HvTableXY& modLane;                   ///< 32 steps × 16 patterns, 0..1
+  HvFloatZoneContainer& modLoopZones;   ///< zone 0 of each pattern's handler is the track's loop
+  PlaybackModeSelector candidates;      ///< the positions the playback mode picks from, and the generator
+  LaneGroupPlayback playback;           ///< the latched loop; `playback.playPosition` is the step read
+  LaneRange range;                      ///< the steps the track's commands act on
+  std::array<float, kLaneSteps> rowValues{};  ///< the current pattern's row, copied each evaluation
+  float currentValue = 0.0f;
+  float laneValueSeen = kNotYetSeen;    ///< the step value taken over last
+  float overrideSeen = kNotYetSeen;     ///< the random lane's override taken over last
+  float heldValue = 0.0f;               ///< the current value while the track gate is open, else frozen
+  float lastSentMidi = 0.0f;            ///< 0..127 scale
+  float lastSentSynth = 0.0f;           ///< the value last applied to the internal target
+};
+
+/** The parameter each track drives while its internal gate is open. */
+inline constexpr std::array<int, kModulationTrackCount> kInternalTargets{17, 18, 19, 20, 25, 26, 27, 35};
+/** The tracks' generators start here. */
+inline constexpr std::array<int32_t, kModulationTrackCount> kModulationTrackSeeds{10383, 14945, 8909, 32209,
+                                                                                 9758,  24221, 18588, 6422};
+/** Width of the editor's track lane view in pixels. */
+inline constexpr float kTrackLaneViewWidth = 576.0f;
+
+/** The eight tracks with the arrays that serve them all. */
+class ModulationTracks {
+ public:
+  using PlayModes = std::array<const ParameterRecord*, kModulationTrackCount>;
+
+  /** The tracks over `lanes`, each walked by its playback-mode record (none may be null). */
+  ModulationTracks(TrackAndDisplayLanes& lanes, const PlayModes& playModes);
+
+  ModulationTracks(const ModulationTracks&) = delete;
+  ModulationTracks& operator=(const ModulationTracks&) = delete;
+
+  /**
+   * The model build's part: loop bars with their zones, step tables (track 3
+   * with its rows), the track display table, seeds, candidate tables and
+   * every array at its starting value. Constructing thread.
+   */
+  void configure();
+
+  /** Track `track` (0..7; other values give track 0). */
+  ModulationTrack& track(int track);
+  const ModulationTrack& track(int track) const;
+
+  std::array<float, kModulationTrackCount> internalValues{};  ///< held value × mute factor
+  std::array<float, kModulationTrackCount> scaledValues{};    ///< internal value × 127
+  std::array<float, kModulationTrackCount> monitorValues{};   ///< current value × track gate
+  /** Per display source 0..8, the row values shown; source 8 repeats track 8. */
+  std::array<const float*, kModulationTrackCount + 1> displaySources{};
+  std::array<float, kLaneSteps> displayValues{};      ///< the selected track's row × 127
+  std::array<float, kLaneSteps> displayValuesPlus1{}; ///< the selected track's row + 1
+  std::array<float, kLaneSteps> lastShown{};          ///< the "+1" values last drawn; −1 until the first draw
+  std::array<float, kLaneSteps> displayStepWidths{};
+  std::array<float, kLaneSteps> displayColumns{};     ///< column of step i: the sum of the widths before it
+  /** Per track the play position as a fraction of the lane and in pixels of the lane view. */
+  std::array<float, kModulationTrackCount> positionFractions{};
+  std::array<float, kModulationTrackCount> positionPixels{};
+
+ private:
+  TrackAndDisplayLanes& lanes_;
+  std::array<ModulationTrack, kModulationTrackCount> tracks_;
+};
