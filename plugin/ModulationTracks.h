@@ -7,6 +7,7 @@
 // their lanes and the control tick evaluates them.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "plugin/DerivedNodes.h"
@@ -28,6 +29,7 @@ struct ModulationTrack {
   PlaybackModeSelector candidates;      ///< the positions the playback mode picks from, and the generator
   LaneGroupPlayback playback;           ///< the latched loop; `playback.playPosition` is the step read
   LaneRange range;                      ///< the steps the track's commands act on
+  LaneRange ownLoop;                    ///< the latched own loop, for a change of the loop-bar mode
   std::array<float, kLaneSteps> rowValues{};  ///< the current pattern's row, copied each evaluation
   float currentValue = 0.0f;
   float laneValueSeen = kNotYetSeen;    ///< the step value taken over last
@@ -44,6 +46,33 @@ inline constexpr std::array<int32_t, kModulationTrackCount> kModulationTrackSeed
                                                                                  9758,  24221, 18588, 6422};
 /** Width of the editor's track lane view in pixels. */
 inline constexpr float kTrackLaneViewWidth = 576.0f;
+
+/** What the tracks read in a control tick. */
+struct ModulationTickInputs {
+  double stepCount = 0.0;       ///< the sequencer's step position (0 while stopped)
+  float pattern = 0.0f;         ///< the current pattern
+  float ownLoopMode = 0.0f;     ///< above 0: each track plays its own loop and mode; else `mainStep`
+  float mainStep = 0.0f;        ///< the pitch group's play position
+  float globalFrom = 0.0f;      ///< the pitch group's range
+  float globalTo = 0.0f;
+  float muteFactor = 1.0f;      ///< 1 − the mute action latched at the last new step
+  std::array<float, kModulationTrackCount> overrides{};      ///< the random lane's values for the tracks
+  std::array<float, kModulationTrackCount> trackGates{};     ///< 0 freezes a track
+  std::array<float, kModulationTrackCount> internalGates{};  ///< above 0: a track drives its internal target
+  std::array<float, kModulationTrackCount> targets{};        ///< 0..127 a controller, 128 aftertouch, 129 program change
+};
+
+/** Where the tracks' output goes. */
+class ModulationOutput {
+ public:
+  /** One controller event of kind `kind` (0..129) with `value` (0..127); answers whether it was appended. */
+  virtual bool sendController(uint8_t kind, uint8_t value) = 0;
+  /** Parameter `index` := `value` (the internal modulation). */
+  virtual void setInternalTarget(int index, float value) = 0;
+
+ protected:
+  ~ModulationOutput() = default;
+};
 
 /** The eight tracks with the arrays that serve them all. */
 class ModulationTracks {
@@ -62,6 +91,16 @@ class ModulationTracks {
    * every array at its starting value. Constructing thread.
    */
   void configure();
+
+  /**
+   * One control tick: every track finds its step and value, then the
+   * changed values go out as MIDI, then to the internal targets (tracks 1..6,
+   * 8, 7). Audio thread; allocates nothing.
+   */
+  void run(const ModulationTickInputs& in, ModulationOutput& out);
+
+  /** A change of the loop-bar mode: every track's range := its own loop when `mode` > 0, else the pitch group's. Any thread. */
+  void updateRanges(float mode, float globalFrom, float globalTo);
 
   /** Track `track` (0..7; other values give track 0). */
   ModulationTrack& track(int track);
@@ -82,6 +121,8 @@ class ModulationTracks {
   std::array<float, kModulationTrackCount> positionPixels{};
 
  private:
+  void evaluate(ModulationTrack& t, const ModulationTickInputs& in, std::size_t k);
+
   TrackAndDisplayLanes& lanes_;
   std::array<ModulationTrack, kModulationTrackCount> tracks_;
 };

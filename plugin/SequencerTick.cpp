@@ -114,6 +114,8 @@ void HvUniClient::sequencerSettingCase(int index, float value) {
       switchPage(index, value);
       sequencer.loopBarPageOffset.store(8.0f * (1.0f - record(367).derivedValue()), kRelaxed);
       updateModTrackPage();
+      modulationTracks.updateRanges(record(367).derivedValue(), sequencerLanes.pitchRange.from.load(kRelaxed),
+                                    sequencerLanes.pitchRange.to.load(kRelaxed));
       break;
     }
     case 387:  // transposition by semitones (0) or scale steps (1)

@@ -84,7 +84,7 @@ TEST(PelkorHost, ParamsListsEveryControlAndNothingElse) {
   ASSERT_EQ(listed.size(), 47u);
   EXPECT_EQ(listed[0], "1\tMaster Bypass\tOff");
   EXPECT_EQ(listed[1], "2\tRoot_Key\t50.00 %");
-  EXPECT_EQ(listed[46], "47\tModtrack8_on_off_\tOff");
+  EXPECT_EQ(listed[46], "47\tModtrack8_on_off_\tOn");  // tracks 2 to 8 start on
   for (std::size_t i = 0; i < listed.size(); ++i) {
     EXPECT_EQ(listed[i].rfind(std::to_string(i + 1) + "\t", 0), 0u) << listed[i];
   }
