@@ -83,6 +83,7 @@ HvUniClient::HvUniClient(audioMasterCallback audioMaster)
   // stay null when memory runs out, and every user tests for that.
   voiceManager = makeVoiceManager();
   synthVoices = makeSynthVoices(system, voiceManager.get(), &delay);
+  engineBlock.attachVoices(synthVoices.get(), voiceManager.get());
 
   // 16. The parameter model; then every pattern row takes the default row, so
   // that the first pattern change applies the defaults, not zeros.

@@ -31,6 +31,7 @@
 #include "foundation/RegisteredBufferList.h"
 #include "plugin/ControlDescriptor.h"
 #include "plugin/DerivedValueNetwork.h"
+#include "plugin/EngineBlock.h"
 #include "plugin/EngineHandshake.h"
 #include "plugin/EngineInterfaces.h"
 #include "plugin/HeldNoteInput.h"
@@ -217,6 +218,19 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   void takeSnapshot();
   /** Reads the snapshot back (a preset read) and its preset name. */
   void restoreSnapshot();
+
+  // --- Engine block (HvUniClientBlock.cpp) -----------------------------------------------------
+
+  /** The VST 2 audio entry: runs processBlock. Audio thread. */
+  void processReplacing(float** inputs, float** outputs, VstInt32 frames) override;
+  /**
+   * One host block: enters the hand-shake (while a writer holds the engine:
+   * zeros into outputs[0] and, when not null, outputs[1], and nothing else),
+   * runs the engine block, leaves. The inputs are never read. Audio thread.
+   */
+  void processBlock(float** inputs, float** outputs, VstInt32 frames);
+  /** The eight modulation tracks' evaluation and output, after the voices. Audio thread. */
+  void runModulationTracks(int tickOffset);
 
   // --- Operations whose work is built elsewhere (UnbuiltServices.cpp until then) -----------
 
@@ -528,6 +542,9 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   // Actions shared by several groups: the page switches and the follow-ups.
   void switchPage(int index, float value);
   void forwardSwitchChange(int index, float value);
+  // The synthesizer's and the delay's values (17..35) and the synthesizer switch (513).
+  void applySynthParameter(int index, float value);
+  void applySynthSwitch(int index, float value);
 
   // The cases of each index group, registered once into the table.
   static void registerGlobalCases(ParameterCaseTable& table);      // 0..16, 36..81
@@ -655,4 +672,28 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   std::atomic<bool> hostIsAcid{false};
   /** The indicator gate the editor's knobs read (the base's pointer points here); the engine block writes 0.0. */
   std::atomic<float> indicatorGate{0.0f};
+
+  // --- Engine block (HvUniClientBlock.cpp) -------------------------------------------------
+ private:
+  /** The engine block's questions to the host and its steps that live elsewhere in the plug-in. Audio thread. */
+  class BlockHooks final : public EngineBlockHooks {
+   public:
+    explicit BlockHooks(HvUniClient& plugin) : plugin_(plugin) {}
+    VstInt32 processLevel() override;
+    const VstTimeInfo* timeInfo() override;
+    void sendMidiOutput(VstEvents* events) override;
+    void applyInputRecord(const MidiEventRecord& record) override;
+    void updateRateAndTempo() override;
+    void transportChanged() override;
+    void runSequencerTick(int tickOffset) override;
+    void runModulationTracks(int tickOffset) override;
+
+   private:
+    HvUniClient& plugin_;
+  };
+  BlockHooks blockHooks_{*this};
+
+ public:
+  /** The engine block: the mix buffers and the tick offset; the voices are attached by the constructor. */
+  EngineBlock engineBlock{{&system, &blockHooks_, &pendingInput, &noteQueue, nullptr, &midiOut, nullptr, &delay}};
 };

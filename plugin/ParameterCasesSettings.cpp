@@ -12,6 +12,7 @@ void HvUniClient::registerSettingsCases(ParameterCaseTable& table) {
   table.onOffRange(495, 496, kRedraw);
   for (int index : {499, 504, 509}) table.choice(index, 6);  // playback modes
   table.page(513, 2, kRedraw);  // synthesizer on/off (a selector, no page switch)
+  table.attach(513, &HvUniClient::applySynthSwitch);
   table.onOff(517);             // page button, forwarded to 518
   table.attach(517, &HvUniClient::forwardSwitchChange);
   table.page(518, 2, kRedraw);  // synthesizer or settings page

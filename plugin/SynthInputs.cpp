@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "plugin/ParameterMath.h"
+
 namespace {
 
 float pulsePoint(double position) {
@@ -30,6 +32,12 @@ WaveSetting waveSettingFor(float v) {
   return {w, waveMix, 1.0f - waveMix, pulseWidthAt(x)};
 }
 
+PanSetting panSettingFor(float v) {
+  // The single-precision numbers just below 1000 and nearest 0.001: v = 1 gives 0.999.
+  const float d = std::trunc(999.9999389648438f * clampUnit(v)) * 0.0010000000474974513f;
+  return {d, std::sqrt(1.0f - d), std::sqrt(d)};
+}
+
 ResonanceSetting resonanceSettingFor(float v) {
   const float r = 0.98f * v;
   const float damping = std::clamp(2.0f * (1.0f - r), 0.02f, 2.0f);
@@ -47,6 +55,7 @@ float synthSwitchValue(float v) { return std::min(std::trunc(2.0f * v + 0.001f),
 
 SynthInputs::SynthInputs() {
   setLevel(SynthStartValues::kLevel);
+  setPan(SynthStartValues::kPan);
   setWave(SynthStartValues::kWave);
   setDetune(SynthStartValues::kDetune);
   setAmpAttack(0.0f);
@@ -64,6 +73,13 @@ SynthInputs::SynthInputs() {
 
 void SynthInputs::setLevel(float v) {
   ampPeakScale.store(v * synthLevelScale.load(std::memory_order_relaxed), std::memory_order_relaxed);
+}
+
+float SynthInputs::setPan(float v) {
+  const PanSetting setting = panSettingFor(v);
+  panLeftGain.store(setting.leftGain, std::memory_order_relaxed);
+  panRightGain.store(setting.rightGain, std::memory_order_relaxed);
+  return setting.pan;
 }
 
 float SynthInputs::setWave(float v) {

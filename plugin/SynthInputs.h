@@ -44,6 +44,13 @@ struct WaveSetting {
   float pulseWidth;  ///< 0.5 up to w = 0.5, then rising linearly to 0.9 at w = 1 (and held there)
 };
 
+/** What the pan setting (Synth_Pan) derives: d in thousandths, and equal-power gains of the two output buffers. */
+struct PanSetting {
+  float pan;        ///< d = trunc(999.99994 v) x 0.001, 0..0.999: the record's value
+  float leftGain;   ///< sqrt(1 - d)
+  float rightGain;  ///< sqrt(d)
+};
+
 /** What the resonance setting (Synth_Reso) derives. */
 struct ResonanceSetting {
   float resonance;   ///< r = 0.98 v, the record's further value
@@ -53,6 +60,8 @@ struct ResonanceSetting {
 
 /** Synth_Wave: v 0..1 to the bank weights and the pulse width. */
 WaveSetting waveSettingFor(float v);
+/** Synth_Pan: v held to 0..1 (NaN as 0) to d and the two gains. */
+PanSetting panSettingFor(float v);
 /** Synth_Reso: v 0..1 to the filter damping and the output gain. */
 ResonanceSetting resonanceSettingFor(float v);
 /** Envelope stage times (attack, decay, release of both envelopes): 1000 v^3 milliseconds. */
@@ -83,6 +92,8 @@ class SynthInputs {
   void setSynthSwitch(float v) { synthOn.store(synthSwitchValue(v), std::memory_order_relaxed); }
   /** 17 Synth_Level: the envelope peak per unit of velocity, v x synthLevelScale. */
   void setLevel(float v);
+  /** 18 Synth_Pan; answers d. */
+  float setPan(float v);
   /** 19 Synth_Wave; answers w. */
   float setWave(float v);
   /** 20 Synth_Detune. */
@@ -115,6 +126,8 @@ class SynthInputs {
   std::atomic<float> synthOn{0.0f};          ///< 0 or 1: the engine runs the voices only at 1
   std::atomic<float> synthLevelScale{0.0078125f};  ///< 1/128, kept by the sample-rate set-up
   std::atomic<float> ampPeakScale{0.0f};     ///< envelope peak = velocity x this
+  std::atomic<float> panLeftGain{0.0f};      ///< the soft-clipped voice sum's gain into the left buffer
+  std::atomic<float> panRightGain{0.0f};     ///< and into the right one
   std::atomic<float> waveMix{0.0f};          ///< weight of the two pulse banks
   std::atomic<float> sawMix{1.0f};           ///< weight of the two saw banks
   std::atomic<float> pulseWidth{0.5f};       ///< 0.5..0.9
