@@ -85,10 +85,8 @@ HvUniClient::HvUniClient(audioMasterCallback audioMaster)
   synthVoices = makeSynthVoices(system, voiceManager.get(), &delay);
   engineBlock.attachVoices(synthVoices.get(), voiceManager.get());
 
-  // 16. The parameter model; then every pattern row takes the default row, so
-  // that the first pattern change applies the defaults, not zeros.
+  // 16. The parameter model.
   initModel();
-  initPatternValues();
 
   // 17. The preset folders' settings, then the per-user settings.
   setUpRegistryPaths();
@@ -99,6 +97,14 @@ HvUniClient::HvUniClient(audioMasterCallback audioMaster)
   // 19. The editor object: no window yet, alive as long as the plug-in.
   setEditor(makePluginEditor(this));
   indicatorGatePointer = &indicatorGate;
+
+  // 20. Every derived value, then everything that depends on the rate and tempo.
+  derivedValues.recomputeAll();
+  updateRateAndTempo();
+  // Its re-sent values land in the current pattern's row; every pattern row
+  // takes the default row instead, so that the first pattern change applies
+  // the defaults, not what the records held before any preset.
+  initPatternValues();
 
   // 21 to 24.
   loadDefaultPresetAndScanFolders();

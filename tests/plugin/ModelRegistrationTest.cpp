@@ -256,7 +256,10 @@ TEST_F(ModelRegistration, InitialValuesOfTheModelsOwnRecords) {
   EXPECT_EQ(plugin->record(518).normalisedValue(), 0.5f);
   EXPECT_EQ(plugin->record(518).integerValue(), 1);
   EXPECT_EQ(plugin->record(578).normalisedValue(), 0.0f);
-  EXPECT_EQ(plugin->record(513).normalisedValue(), 0.5f);
+  // The selector starts at 0.5; the front switch (on, from the settings) then
+  // forwards its 1.0 when the set-up sends it again.
+  EXPECT_EQ(plugin->record(571).derivedValue(), 1.0f);
+  EXPECT_EQ(plugin->record(513).normalisedValue(), 1.0f);
   EXPECT_EQ(plugin->record(513).integerValue(), 1);
 }
 

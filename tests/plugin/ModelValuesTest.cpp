@@ -1,7 +1,8 @@
-// The model values a new plug-in starts with before anything is applied:
-// the transport, performance, synthesizer, delay and settings records, the
-// snapshot's default row, the generators, selectors, random targets and
-// caches, the position-history lines and the voices' start contents.
+// The model values a new plug-in starts with: the transport, performance,
+// synthesizer, delay and settings records (the ones the rate set-up sends
+// again hold the values their cases derive from the start), the snapshot's
+// default row, the generators, selectors, random targets and caches, the
+// position-history lines and the voices' start contents.
 
 #include <gtest/gtest.h>
 
@@ -27,27 +28,29 @@ struct InitialRecord {
   int integer;
 };
 
-// Records with a start other than 0, 0.0, 0, and some that start at zero.
+// Records with a start other than 0, 0.0, 0, and some that start at zero. The
+// normalised start is what the model stores; a record the set-up sends again
+// holds what its case derives from that start.
 constexpr InitialRecord kInitialRecords[] = {
     // Transport and performance.
     {10, 0.16666699945926666f, 3.0f, 3},
-    {12, 0.1793220043182373f, 0.05790000036358833f, 0},
+    {12, 0.1793220043182373f, 0.057899992913007736f, 0},
     {330, 0.699999988079071f, 7.0f, 7},
-    {353, 0.027777833864092827f, 0.16666699945926666f, 0},
-    {396, 0.25f, 0.5f, 0},
-    {487, 0.5f, -9.999999974752427e-07f, 0},
+    {353, 0.027777833864092827f, 0.0f, 0},  // chain speed choice 0
+    {396, 0.25f, 0.0f, 0},  // recording mode off
+    {487, 0.5f, 2.0f, 2},  // input octave choice 2: no shift
     {4, 0.0f, 0.0f, 0},
     {363, 0.0f, 0.0f, 0},
     {493, 0.0f, 0.0f, 0},
     {509, 0.0f, 0.0f, 0},
     // MIDI output and global settings.
-    {2, 0.499998f, -12.0001f, -12},
+    {2, 0.499998f, -12.0f, -12},
     {3, 0.5f, 0.0f, 0},
     {373, 0.5f, 1.0f, 1},
     {379, 0.0f, 0.0f, 0},
-    // Synthesizer: pan and wave keep a scaled value equal to the normalised one, decay its integer.
+    // Synthesizer: 18 and 19 hold their start quantised, decay its integer.
     {17, 0.5299f, 0.0f, 0},
-    {18, 0.4879f, 0.4879f, 0},
+    {18, 0.4879f, 487 * 0.0010000000474974513f, 0},
     {19, 0.89f, 0.89f, 0},
     {20, 0.4698f, 0.0f, 0},
     {21, 0.0f, 0.0f, 0},

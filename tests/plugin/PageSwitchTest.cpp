@@ -56,18 +56,30 @@ TEST(PageSwitch, WithoutGroupZeroClearsItsMask) {
 
 using EditorPages = PluginModelTest;
 
+TEST_F(EditorPages, ANewPluginShowsThePagesItsSwitchesStartOn) {
+  auto plugin = makePlugin();
+  // Group 0 from the editor's constructor; then, as the switches are sent
+  // again at construction: settings page (3), loop-bar mode (5), keyboard
+  // mode 0 (10), group 14, and modulation track page 0 with its overlay (20, 28).
+  EXPECT_EQ(visibleOf(editorOf(*plugin).visibleGroups()), (std::vector<int>{0, 3, 5, 10, 14, 20, 28}));
+}
+
 TEST_F(EditorPages, TheModulationPageShowsItsTrackPageAndOverlay) {
   auto plugin = makePlugin();
   GroupFlagSet& visible = editorOf(*plugin).visibleGroups();
-  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0}));  // the editor's constructor sets group 0
+  const std::vector<int> others{0, 3, 5, 10, 14};  // shown by the other switches
+  const auto with = [&](std::vector<int> pages) {
+    std::vector<int> groups = others;
+    groups.insert(groups.end(), pages.begin(), pages.end());
+    return groups;
+  };
   plugin->setParameter(46, 9 * 0.0625f);
-  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 21}));
+  EXPECT_EQ(visibleOf(visible), with({21}));
   plugin->setParameter(46, 2 * 0.0625f);
-  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 22, 30}));
+  EXPECT_EQ(visibleOf(visible), with({22, 30}));
   for (int page = 0; page < 16; ++page) {
     plugin->setParameter(46, page * 0.0625f);
-    const std::vector<int> expected =
-        page < 8 ? std::vector<int>{0, 20 + page, 28 + page} : std::vector<int>{0, 20 + page - 8};
+    const std::vector<int> expected = page < 8 ? with({20 + page, 28 + page}) : with({20 + page - 8});
     EXPECT_EQ(visibleOf(visible), expected) << page;
   }
 }
@@ -76,19 +88,19 @@ TEST_F(EditorPages, SwitchesWithDisjointMasksLeaveEachOtherAlone) {
   auto plugin = makePlugin();
   GroupFlagSet& visible = editorOf(*plugin).visibleGroups();
   visible.setFlag(50);  // a group no switch governs
-  plugin->setParameter(344, 0.0f);  // group 14 on
-  plugin->setParameter(367, 0.5f);  // group 5 on
-  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 5, 14, 50}));
+  plugin->setParameter(344, 0.0f);  // group 14 on, as it started
+  plugin->setParameter(367, 0.5f);  // group 5 on, as it started
+  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 3, 5, 10, 14, 20, 28, 50}));
   plugin->setParameter(344, 0.5f);  // group 14 off
-  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 5, 50}));
+  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 3, 5, 10, 20, 28, 50}));
   // Group 5 off; the global loop bar also sends the modulation-track page 8 (group 20).
   plugin->setParameter(367, 0.0f);
   plugin->setParameter(344, 0.0f);
-  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 14, 20, 50}));
+  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 3, 10, 14, 20, 50}));
   plugin->setParameter(578, 0.5f);
-  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 11, 14, 20, 50}));
+  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 3, 11, 14, 20, 50}));
   plugin->setParameter(578, 0.0f);
-  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 10, 14, 20, 50}));
+  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 3, 10, 14, 20, 50}));
 }
 
 TEST_F(EditorPages, WithoutGroupZeroASwitchHidesItsGroups) {
@@ -96,21 +108,23 @@ TEST_F(EditorPages, WithoutGroupZeroASwitchHidesItsGroups) {
   GroupFlagSet& visible = editorOf(*plugin).visibleGroups();
   plugin->setParameter(46, 0.0f);
   plugin->setParameter(518, 0.0f);
-  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 2, 20, 28}));
+  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 2, 5, 10, 14, 20, 28}));
   visible.clearFlag(0);
   plugin->setParameter(46, 3 * 0.0625f);
-  EXPECT_EQ(visibleOf(visible), (std::vector<int>{2}));
+  EXPECT_EQ(visibleOf(visible), (std::vector<int>{2, 5, 10, 14}));
   plugin->setParameter(518, 0.5f);
-  EXPECT_TRUE(visibleOf(visible).empty());
+  EXPECT_EQ(visibleOf(visible), (std::vector<int>{5, 10, 14}));
 }
 
 TEST_F(EditorPages, TheSettingsPageSwitchReappliesTheSynthesizerSwitchWhenItsPageChanges) {
   auto plugin = makePlugin();
   GroupFlagSet& visible = editorOf(*plugin).visibleGroups();
-  plugin->setParameter(518, 0.5f);  // settings page: group 3 only
-  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 3}));
+  plugin->setParameter(518, 0.5f);  // settings page, as it started: group 3 of its two
+  EXPECT_TRUE(visible.testFlag(3));
+  EXPECT_FALSE(visible.testFlag(2));
   plugin->setParameter(518, 0.0f);
-  EXPECT_EQ(visibleOf(visible), (std::vector<int>{0, 2}));
+  EXPECT_TRUE(visible.testFlag(2));
+  EXPECT_FALSE(visible.testFlag(3));
 
   // A stale synthesizer selector is derived again from its stored value.
   plugin->record(513).storeNormalised(0.0f);
