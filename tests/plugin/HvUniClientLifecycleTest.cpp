@@ -1,6 +1,7 @@
-// What construction leaves and teardown does: the pattern rows, the record
-// lookups, the preset-path setting, suspend, and the order in which the
-// per-user values are written and the editor object goes.
+// What construction leaves and teardown does: the pattern rows, the rate
+// set-up at the end of construction, the record lookups, the preset-path
+// setting, suspend, and the order in which the per-user values are written
+// and the editor object goes.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,13 @@ TEST_F(PluginLifecycle, EveryPatternRowStartsAsTheDefaultRow) {
     }
   }
   EXPECT_TRUE(someDefaultIsNotZero);  // otherwise the rows would prove nothing
+}
+
+TEST_F(PluginLifecycle, ANewPluginHasRunTheRateSetUpAtTheDefaultRate) {
+  auto plugin = makePlugin();
+  EXPECT_EQ(plugin->rateFields.ticksPerSecond, 44100.0 / 32.0);
+  EXPECT_EQ(plugin->rateFields.twoTicks, 64.0f);
+  EXPECT_EQ(plugin->rateFields.filterRadiansPerSample, 6.283185f / 44100.0f);
 }
 
 TEST_F(PluginLifecycle, LookupsFindTheFirstMatchAndNullForUnknownKeys) {
