@@ -182,7 +182,8 @@ TEST_F(ModulationTrackParameters, PlaybackModeIsAChoiceOfSixStoredPerPattern) {
 
 TEST_F(ModulationTrackParameters, InternalSwitchOpensOnlyWithTheTrackGate) {
   const ModulationSwitches& switches = plugin->modulationSwitches;
-  plugin->setParameter(303, 0.5f);  // track 2 internal on, gate still 0
+  plugin->setParameter(39, 0.0f);   // track 2 off: a new plug-in starts with it on
+  plugin->setParameter(303, 0.5f);  // track 2 internal on, gate closed
   EXPECT_EQ(switches.internalGates[1].load(), 0.0f);
   plugin->setParameter(37, 1.0f);
   plugin->setParameter(39, 1.0f);
