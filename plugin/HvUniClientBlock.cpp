@@ -1,9 +1,13 @@
 // The plug-in's audio entry: the hand-shake with writers on other threads
 // around the engine block, and the block's questions to the host and steps outside the block.
 
+#include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
 
 void HvUniClient::processReplacing(float** inputs, float** outputs, VstInt32 frames) {
+  // Marks this thread as the audio thread for the block: lane commands a
+  // learned controller sends from inside it wait for the editor's idle pass.
+  const AudioThreadScope audioThread;
   processBlock(inputs, outputs, frames);
 }
 
@@ -16,10 +20,6 @@ void HvUniClient::processBlock(float**, float** outputs, VstInt32 frames) {
   engineBlock.run(outputs, frames);
   leaveEngineBlock(audioBusy);
 }
-
-// The modulation tracks come with their own part; until then the block's
-// ticks pass through this.
-void HvUniClient::runModulationTracks(int) {}
 
 VstInt32 HvUniClient::BlockHooks::processLevel() { return plugin_.getCurrentProcessLevel(); }
 
