@@ -218,6 +218,14 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   void takeSnapshot();
   /** Reads the snapshot back (a preset read) and its preset name. */
   void restoreSnapshot();
+  /** The host's session chunk: the bank-0 state written into `saveChunk`; its size in bytes, 0 when it failed. */
+  VstInt32 getChunk(void** data, bool isPreset = false) override;
+  /**
+   * Restores a session chunk of `byteSize` bytes: a full restore under the
+   * maker's own hosts and adapter only (others answer 0), then the snapshot.
+   * A chunk that fails its checks changes nothing and answers 0.
+   */
+  VstInt32 setChunk(void* data, VstInt32 byteSize, bool isPreset = false) override;
 
   // --- Engine block (HvUniClientBlock.cpp) -----------------------------------------------------
 

@@ -134,6 +134,23 @@ bool HvUniClient::readStateChunk(HvChunk* chunk, int bank, bool fullRestore, boo
                           model);
 }
 
+VstInt32 HvUniClient::getChunk(void** data, bool) {
+  if (data == nullptr || !writeStateChunk(&saveChunk, 0)) return 0;
+  *data = const_cast<uint32_t*>(saveChunk.words());
+  return saveChunk.cursor() * 4;
+}
+
+VstInt32 HvUniClient::setChunk(void* data, VstInt32 byteSize, bool) {
+  // Other hosts' sessions are not restored: only the maker's hosts and its
+  // own adapter (which marks the instance) hand back what this plug-in wrote.
+  if (!hostIsMaker.load() || data == nullptr || byteSize < HvChunk::headerWords() * 4) return 0;
+  HvChunk chunk;
+  chunk.attachExternal(data, byteSize / 4);
+  if (!readStateChunk(&chunk, 0, true, false, false, true)) return 0;
+  takeSnapshot();
+  return 1;
+}
+
 void HvUniClient::takeSnapshot() {
   writeStateChunk(&snapshotChunk, 0);
   snapshotName = presetNames[0];

@@ -124,6 +124,41 @@ TEST_F(PluginStateChunk, AFullRestoreWritesTheSameBytesAndTellsOnlyTheMakersHost
   EXPECT_TRUE(other.callsWith(kStateRestoredOpcode).empty());
 }
 
+std::vector<uint32_t> sessionChunk(HvUniClient& plugin) {
+  void* data = nullptr;
+  const VstInt32 bytes = plugin.getChunk(&data);
+  if (bytes <= 0 || data == nullptr) return {};
+  const auto* words = static_cast<const uint32_t*>(data);
+  return std::vector<uint32_t>(words, words + bytes / 4);
+}
+
+TEST_F(PluginStateChunk, TheSessionChunkRestoresOnlyUnderTheMakersHostsAndAdapter) {
+  auto source = makePlugin();
+  settle(*source);
+  edit(*source);
+  std::vector<uint32_t> session = sessionChunk(*source);
+  ASSERT_EQ(session, bankImage(*source));
+  const auto bytes = static_cast<VstInt32>(session.size() * 4);
+
+  auto target = makePlugin();
+  settle(*target);
+  const std::vector<uint32_t> fresh = sessionChunk(*target);
+  EXPECT_EQ(target->setChunk(session.data(), bytes), 0);  // another vendor's host
+  EXPECT_EQ(sessionChunk(*target), fresh);
+
+  target->hostIsMaker.store(true);  // as our own adapter marks its instance
+  EXPECT_EQ(target->setChunk(nullptr, bytes), 0);
+  EXPECT_EQ(target->setChunk(session.data(), 16), 0);  // shorter than a header
+  std::vector<uint32_t> cut(session.begin(), session.begin() + static_cast<std::ptrdiff_t>(session.size() / 2));
+  EXPECT_EQ(target->setChunk(cut.data(), static_cast<VstInt32>(cut.size() * 4)), 0);
+  EXPECT_EQ(sessionChunk(*target), fresh);
+  EXPECT_EQ(target->processRequest.load(), 0);
+
+  EXPECT_EQ(target->setChunk(session.data(), bytes), 1);
+  EXPECT_EQ(sessionChunk(*target), session);
+  EXPECT_EQ(target->presetNames[0], "Pad");
+}
+
 TEST_F(PluginStateChunk, APresetReadKeepsThePerUserValueAndAppliesTheRest) {
   auto source = makePlugin();
   settle(*source);
