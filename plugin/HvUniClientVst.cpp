@@ -30,6 +30,9 @@ void HvUniClient::setSampleRate(float rate) {
   const EngineWriterGuard hold = holdEngine(EngineWriterGuard::kUnbounded);
   AudioEffectX::setSampleRate(rate);
   system.setSampleRate(rate);
+  // Delay lines, history lines, the voices' coefficients and the step timing
+  // follow the new rate here, off the audio thread, while no block runs.
+  updateRateAndTempo();
 }
 
 void HvUniClient::updateRateAndTempo() {

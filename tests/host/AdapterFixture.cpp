@@ -40,7 +40,10 @@ VstInt32 ProbeClient::processEvents(VstEvents* events) {
 
 void ProbeClient::setSampleRate(float sampleRate) {
   if (failRateSetUp.load()) throw std::bad_alloc();
+  // The plug-in's own rate set-up re-sends its stored values: no host's parameter calls.
+  const std::size_t hostCalls = parameterCalls.size();
   HvUniClient::setSampleRate(sampleRate);
+  parameterCalls.resize(hostCalls);
 }
 
 void ProbeClient::processReplacing(float** inputs, float** outputs, VstInt32 frames) {

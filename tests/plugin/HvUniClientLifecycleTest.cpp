@@ -46,6 +46,14 @@ TEST_F(PluginLifecycle, ANewPluginHasRunTheRateSetUpAtTheDefaultRate) {
   EXPECT_EQ(plugin->rateFields.filterRadiansPerSample, 6.283185f / 44100.0f);
 }
 
+TEST_F(PluginLifecycle, ANewSampleRateRunsTheRateSetUpAgain) {
+  auto plugin = makePlugin();
+  plugin->setSampleRate(96000.0f);
+  EXPECT_EQ(plugin->rateFields.ticksPerSecond, 96000.0 / 32.0);
+  EXPECT_EQ(plugin->rateFields.filterRadiansPerSample, 6.283185f / 96000.0f);
+  EXPECT_EQ(plugin->processRequest.load(), 0);
+}
+
 TEST_F(PluginLifecycle, LookupsFindTheFirstMatchAndNullForUnknownKeys) {
   auto plugin = makePlugin();
   const ControlDescriptor* rootKey = HvUniClient::findEntryByTag(plugin->controlList, 0);
