@@ -36,6 +36,7 @@
 #include "plugin/EngineInterfaces.h"
 #include "plugin/HeldNoteInput.h"
 #include "plugin/EngineRateFields.h"
+#include "plugin/KeyboardSettingValues.h"
 #include "plugin/HvDelay16.h"
 #include "plugin/HvPluginBase.h"
 #include "plugin/LaneEdits.h"
@@ -553,6 +554,11 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   // The synthesizer's and the delay's values (17..35) and the synthesizer switch (513).
   void applySynthParameter(int index, float value);
   void applySynthSwitch(int index, float value);
+  // The settings page's follow-ups (486..585) and the updates they share.
+  void settingsCase(int index, float value);
+  void updateKeyboardTriggers();
+  void updateOctaveLabel();
+  void updateKeyRoles();
 
   // The cases of each index group, registered once into the table.
   static void registerGlobalCases(ParameterCaseTable& table);      // 0..16, 36..81
@@ -680,6 +686,8 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   std::atomic<bool> hostIsAcid{false};
   /** The indicator gate the editor's knobs read (the base's pointer points here); the engine block writes 0.0. */
   std::atomic<float> indicatorGate{0.0f};
+  /** The octave display, the on-screen key's roles and the MIDI file's length. */
+  KeyboardSettingValues keyboardSettings;
 
   // --- Engine block (HvUniClientBlock.cpp) -------------------------------------------------
  private:

@@ -136,8 +136,9 @@ void KeyMaps::selectKeySelectedPattern() {
 void KeyMaps::updateKeyResetToken() { keyToken.run(transposeKey + 1.0f); }
 
 void KeyMaps::writeRecording(float recordingValue) {
-  if (recordingOn_.rose(routing_.recording)) recordCounter = 0.0f;
-  recordGate = routing_.recording > 0.0f && transposeKey >= 0.0f ? routing_.recording : 0.0f;
+  const float recording = routing_.recording.load(std::memory_order_relaxed);
+  if (recordingOn_.rose(recording)) recordCounter = 0.0f;
+  recordGate = recording > 0.0f && transposeKey >= 0.0f ? recording : 0.0f;
   if (!recordRise_.rose(recordGate)) return;
   const bool stepRecording = settings.stepRecording > 0.0f;
   if (stepRecording) recordStepToken_ = recordStepToken_ == 1.0f ? 0.5f : 1.0f;

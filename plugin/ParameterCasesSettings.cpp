@@ -34,4 +34,8 @@ void HvUniClient::registerSettingsCases(ParameterCaseTable& table) {
   table.choice(581, 14);        // MIDI-file length
   table.onOff(585);             // keyboard-mode front switch, forwarded to 578
   table.attach(585, &HvUniClient::forwardSwitchChange);
+
+  for (int index : {486, 487, 493, 548, 551, 555, 572, 575, 578, 581}) {
+    table.attach(index, &HvUniClient::settingsCase);
+  }
 }

@@ -4,6 +4,8 @@
 // transposition mode, and the value the recording writes into the pitch
 // lane. 12 stands for no transposition on both paths.
 
+#include <atomic>
+
 /**
  * Inputs and outputs of the routing. The key selection writes
  * `transposeKey`, the parameter entry the three settings; `route` and
@@ -22,9 +24,10 @@ struct TranspositionRouting {
 
   // inputs
   float transposeKey = kNoKey;     ///< the selected map's transposition key (held note − 60), −1 when none
-  float keyboardMode = 0.0f;       ///< 0 transposition keys 60..84, 1 60..108 (parameter 578)
-  float recording = 0.0f;          ///< 1 while recording (parameter 555)
-  float transpositionMode = 0.0f;  ///< 0 semitones, 1 scale steps (parameter 387)
+  // The three settings are written by the parameter entry from any thread.
+  std::atomic<float> keyboardMode{0.0f};       ///< 0 transposition keys 60..84, 1 60..108 (parameter 578)
+  std::atomic<float> recording{0.0f};          ///< 1 while recording (parameter 555)
+  std::atomic<float> transpositionMode{0.0f};  ///< 0 semitones, 1 scale steps (parameter 387)
 
   // outputs
   /** The key's value: transposeKey (mode 0) or transposeKey − 12 (mode 1) while a key is held and not recording, else 12. */

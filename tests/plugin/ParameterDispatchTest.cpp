@@ -181,9 +181,9 @@ TEST_F(ParameterDispatch, AChoiceAtOneGivesItsLastEntry) {
   };
   auto plugin = makePlugin();
   // Root key, output octave and transpose and the looper length keep their
-  // mapped value's integer: note 84, +12, +12 and 8 steps.
+  // mapped value's integer: note 84, +12, +12 and 8 steps, an input shift of +24.
   for (Choice c : {Choice{0, 84}, {1, 33}, {2, 12}, {3, 12}, {10, 8}, {36, 14}, {48, 129}, {55, 129}, {80, 7},
-                   {262, 5}, {297, 5}, {325, 2}, {330, 9}, {353, 5}, {363, 5}, {487, 4}, {493, 5}, {499, 5},
+                   {262, 5}, {297, 5}, {325, 2}, {330, 9}, {353, 5}, {363, 5}, {487, 24}, {493, 5}, {499, 5},
                    {581, 13}}) {
     SCOPED_TRACE(c.index);
     plugin->setParameter(c.index, 1.0f);
@@ -248,8 +248,8 @@ TEST_F(ParameterDispatch, NaNAndNegativeValuesSelectEntryZeroAndAreStoredAsRecei
           EXPECT_EQ(plugin->record(index).integerValue(), 0);
         }
       } else {
-        // Entry 0 of the mapped choices: note 36, −36 and −12 semitones, 2 steps.
-        const std::map<int, float> mapped{{0, 36.0f}, {2, -36.0f}, {3, -12.0f}, {10, 2.0f}};
+        // Entry 0 of the mapped choices: note 36, −36, −12 and −24 semitones, 2 steps.
+        const std::map<int, float> mapped{{0, 36.0f}, {2, -36.0f}, {3, -12.0f}, {10, 2.0f}, {487, -24.0f}};
         const auto entry = mapped.find(index);
         const float expected = entry != mapped.end() ? entry->second : 0.0f;
         EXPECT_EQ(plugin->record(index).integerValue(), static_cast<int32_t>(expected));
