@@ -38,7 +38,7 @@ constexpr InitialRecord kInitialRecords[] = {
     {330, 0.699999988079071f, 7.0f, 7},
     {353, 0.027777833864092827f, 0.0f, 0},  // chain speed choice 0
     {396, 0.25f, 0.0f, 0},  // recording mode off
-    {487, 0.5f, 2.0f, 2},  // input octave choice 2: no shift
+    {487, 0.5f, 0.0f, 0},  // input octave choice 2: the shift 12 · 2 − 24, none
     {4, 0.0f, 0.0f, 0},
     {363, 0.0f, 0.0f, 0},
     {493, 0.0f, 0.0f, 0},

@@ -91,13 +91,13 @@ TEST_F(SettingsCases, FrontSwitchesForwardOnlyAChange) {
   plugin->setParameter(585, 0.5f);
   EXPECT_EQ(integerOf(578), 0);
 
-  // 571's last-forwarded value starts at −1, so even an unchanged switch forwards once.
-  plugin->record(513).storeDerived(0.0f, 0);
-  plugin->setParameter(571, 1.0f);
-  EXPECT_EQ(integerOf(513), 1);
-  plugin->record(513).storeDerived(0.0f, 0);
-  plugin->setParameter(571, 1.0f);
+  // The construction's set-up already forwarded 571 once (its last-forwarded
+  // value starts at −1, so that first application always forwards).
+  plugin->setParameter(571, 0.0f);
   EXPECT_EQ(integerOf(513), 0);
+  plugin->record(513).storeDerived(1.0f, 1);
+  plugin->setParameter(571, 0.0f);  // unchanged: not forwarded
+  EXPECT_EQ(integerOf(513), 1);
 }
 
 TEST_F(SettingsCases, TheOnScreenKeyboardGivesEachKeyItsRoles) {
