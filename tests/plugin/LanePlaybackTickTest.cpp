@@ -20,23 +20,8 @@ struct Event {
   bool operator==(const Event&) const = default;
 };
 
-class LanePlaybackTick : public testing_support::PluginModelTest {
+class LanePlaybackTick : public testing_support::SequencerPluginTest {
  protected:
-  void SetUp() override {
-    PluginModelTest::SetUp();
-    plugin = makePlugin();
-    plugin->system.setTickLength(32);
-    plugin->system.setTempo(120.0);
-    RateAndTempoSetup(plugin->system, plugin->rateFields,
-                      {plugin.get(), &plugin->delay, plugin->synthVoices.get(), &plugin->derivedValues})
-        .updateRateAndTempo(44100.0f);
-  }
-
-  void press(int slot, float note) {
-    plugin->system.heldBuffers[2][slot] = note;
-    plugin->system.heldBuffers[4][slot] = 1.0f;
-    plugin->derivedValues.recomputeAll();
-  }
   // Runs `count` ticks, each at offset 7 of its block, and keeps what reached the MIDI output.
   void ticks(int count) {
     for (int k = 0; k < count; ++k, ++tick_) {
@@ -58,7 +43,6 @@ class LanePlaybackTick : public testing_support::PluginModelTest {
     return result;
   }
 
-  std::unique_ptr<HvUniClient> plugin;
   std::vector<Event> events;
   int tick_ = 0;
 };

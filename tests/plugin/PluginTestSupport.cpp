@@ -1,5 +1,7 @@
 #include "tests/plugin/PluginTestSupport.h"
 
+#include "plugin/RateAndTempoSetup.h"
+
 #include <filesystem>
 #include <new>
 #include <string>
@@ -45,6 +47,27 @@ RecordingEditor& PluginModelTest::editorOf(HvUniClient& plugin) {
   auto* editor = dynamic_cast<RecordingEditor*>(plugin.editorObject());
   EXPECT_NE(editor, nullptr);
   return *editor;
+}
+
+void SequencerPluginTest::SetUp() {
+  PluginModelTest::SetUp();
+  plugin = makePlugin();
+  plugin->system.setTickLength(32);
+  plugin->system.setTempo(120.0);
+  RateAndTempoSetup(plugin->system, plugin->rateFields,
+                    {plugin.get(), &plugin->delay, plugin->synthVoices.get(), &plugin->derivedValues})
+      .updateRateAndTempo(44100.0f);
+}
+
+void SequencerPluginTest::press(int slot, float note) {
+  plugin->system.heldBuffers[2][slot] = note;
+  plugin->system.heldBuffers[4][slot] = 1.0f;
+  plugin->derivedValues.recomputeAll();
+}
+
+void SequencerPluginTest::release(int slot) {
+  plugin->system.heldBuffers[4][slot] = 0.0f;
+  plugin->derivedValues.recomputeAll();
 }
 
 }  // namespace testing_support

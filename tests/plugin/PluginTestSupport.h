@@ -54,4 +54,21 @@ class PluginModelTest : public ::testing::Test {
   PluginEditorFactory previousFactory_ = nullptr;
 };
 
+/**
+ * A plug-in at 44.1 kHz and 120 BPM with its 32-sample control tick and the
+ * rate set-up run, whose held-note slots a test sets as the input's note
+ * records do.
+ */
+class SequencerPluginTest : public PluginModelTest {
+ protected:
+  void SetUp() override;
+
+  /** Holds `note` in held-note slot `slot` (0..3), then recomputes the derived values. */
+  void press(int slot, float note);
+  /** Frees held-note slot `slot`, then recomputes the derived values. */
+  void release(int slot);
+
+  std::unique_ptr<HvUniClient> plugin;
+};
+
 }  // namespace testing_support

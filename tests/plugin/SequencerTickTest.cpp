@@ -15,34 +15,14 @@
 
 namespace {
 
-class SequencerTick : public testing_support::PluginModelTest {
+class SequencerTick : public testing_support::SequencerPluginTest {
  protected:
-  void SetUp() override {
-    PluginModelTest::SetUp();
-    plugin = makePlugin();
-    plugin->system.setTickLength(32);
-    plugin->system.setTempo(120.0);
-    RateAndTempoSetup(plugin->system, plugin->rateFields,
-                      {plugin.get(), &plugin->delay, plugin->synthVoices.get(), &plugin->derivedValues})
-        .updateRateAndTempo(44100.0f);
-  }
-
-  void press(int slot, float note) {
-    plugin->system.heldBuffers[2][slot] = note;
-    plugin->system.heldBuffers[4][slot] = 1.0f;
-    plugin->derivedValues.recomputeAll();
-  }
-  void release(int slot) {
-    plugin->system.heldBuffers[4][slot] = 0.0f;
-    plugin->derivedValues.recomputeAll();
-  }
   void ticks(int count) {
     for (int k = 0; k < count; ++k) plugin->runSequencerTick(0);
   }
   int currentPattern() const { return plugin->patternParameters.currentPattern.load(); }
   double position() const { return plugin->sequencer.clock.position; }
 
-  std::unique_ptr<HvUniClient> plugin;
 };
 
 TEST_F(SequencerTick, StepResolutionSetsTheStepLengthAndTheLastChoiceIsOneThirtySecond) {

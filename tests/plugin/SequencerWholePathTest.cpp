@@ -44,27 +44,8 @@ constexpr int64_t kPatternLength = 44128;
 constexpr std::array<int, 8> kDefaultNotes{0x3C, 0x3C, 0x3C, 0x41, 0x3C, 0x36, 0x38, 0x39};
 constexpr std::array<int, 8> kDefaultVelocities{0x67, 0x42, 0x42, 0x40, 0x38, 0x38, 0x4C, 0x57};
 
-class SequencerWholePath : public testing_support::PluginModelTest {
+class SequencerWholePath : public testing_support::SequencerPluginTest {
  protected:
-  void SetUp() override {
-    PluginModelTest::SetUp();
-    plugin = makePlugin();
-    plugin->system.setTempo(120.0);
-    // The rate and tempo set-up that a new sample rate runs.
-    RateAndTempoSetup(plugin->system, plugin->rateFields,
-                      {plugin.get(), &plugin->delay, plugin->synthVoices.get(), &plugin->derivedValues})
-        .updateRateAndTempo(44100.0f);
-  }
-
-  void press(int slot, float note) {
-    plugin->system.heldBuffers[2][slot] = note;
-    plugin->system.heldBuffers[4][slot] = 1.0f;
-    plugin->derivedValues.recomputeAll();
-  }
-  void release(int slot) {
-    plugin->system.heldBuffers[4][slot] = 0.0f;
-    plugin->derivedValues.recomputeAll();
-  }
 
   /** Runs `count` ticks; every MIDI event goes into `events` with its offset from tick 0. */
   void run(int count) {
@@ -101,7 +82,6 @@ class SequencerWholePath : public testing_support::PluginModelTest {
   /** The per-pattern parameter `position` of pattern 4 := `v`. */
   void setInPattern4(int position, float v) { plugin->patternParameters.setValue(4, position, v); }
 
-  std::unique_ptr<HvUniClient> plugin;
   std::vector<MidiNote> events;
   int64_t tick = 0;
 };
