@@ -9,25 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/ScratchSettings.h"
 #include "plugin/HvUniClient.h"
 
 namespace {
 
-// The plug-in reads and writes its per-user settings: keep them in a scratch
-// folder, never in the user's own.
-struct ScratchSettings {
-  ScratchSettings() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pelkor-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return;
-    folder = pattern;
-    setenv("PELKOR_CONFIG_DIR", folder.c_str(), 1);
-  }
-  ~ScratchSettings() {
-    std::error_code ignored;
-    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
-  }
-  std::string folder;
-} scratchSettings;
+ScratchSettings scratchSettings;
 
 }  // namespace
 

@@ -9,24 +9,13 @@
 #include <memory>
 #include <string>
 
+#include "bench/ScratchSettings.h"
 #include "plugin/HvUniClient.h"
 #include "plugin/RateAndTempoSetup.h"
 
 namespace {
 
-struct ScratchSettings {
-  ScratchSettings() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pelkor-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return;
-    folder = pattern;
-    setenv("PELKOR_CONFIG_DIR", folder.c_str(), 1);
-  }
-  ~ScratchSettings() {
-    std::error_code ignored;
-    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
-  }
-  std::string folder;
-} scratchSettings;
+ScratchSettings scratchSettings;
 
 std::unique_ptr<HvUniClient> playingPlugin() {
   auto plugin = std::make_unique<HvUniClient>(nullptr);

@@ -13,6 +13,7 @@
 
 namespace {
 
+using testing_support::laneRow;
 using testing_support::PluginModelTest;
 
 constexpr int kShiftBackward = 536;
@@ -35,15 +36,6 @@ class GlobalLaneCommands : public PluginModelTest {
   }
   bool takeRedrawRequest() { return plugin->system.redrawRequest.exchange(false); }
 
-  static std::vector<float> row(HvTableXY& table, int pattern) {
-    std::vector<float> values;
-    for (int step = 0; step < kLaneSteps; ++step) values.push_back(table.getStepInRow(step, pattern));
-    return values;
-  }
-  static std::vector<float> row(const HvStepLine& line, int pattern) {
-    const float* values = line.rowValues(pattern);
-    return {values, values + line.getSteps()};
-  }
   static std::pair<int, int> firstZone(HvFloatZoneContainer& loopBar, int handler) {
     const HvZone* zone = loopBar.handlerAt(handler)->zoneAt(0);
     return zone == nullptr ? std::pair{-1, -1} : std::pair{zone->getLow(), zone->getHigh()};
@@ -54,28 +46,28 @@ class GlobalLaneCommands : public PluginModelTest {
 };
 
 TEST_F(GlobalLaneCommands, ThePressOnlyStoresTheSwitchAndTheReleaseRotatesEveryWholeRowOnce) {
-  const std::vector<float> pitch = row(lanes->pitchLane, 0);
+  const std::vector<float> pitch = laneRow(lanes->pitchLane, 0);
   lanes->pitchRange.set(0.0f, 8.0f);  // a group range the global shift ignores
   plugin->setParameter(kShiftBackward, 0.5f);
-  EXPECT_EQ(row(lanes->pitchLane, 0), pitch);
+  EXPECT_EQ(laneRow(lanes->pitchLane, 0), pitch);
   EXPECT_EQ(plugin->record(kShiftBackward).derivedValue(), 1.0f);
 
-  const std::vector<float> velocity = row(lanes->velocityLane, 0);
+  const std::vector<float> velocity = laneRow(lanes->velocityLane, 0);
   takeRedrawRequest();
   plugin->setParameter(kShiftBackward, 0.0f);
   std::vector<float> rotated(pitch.begin() + 1, pitch.end());
   rotated.push_back(pitch.front());
-  EXPECT_EQ(row(lanes->pitchLane, 0), rotated);  // 4, 3, 3, 1, ... gives 3, 3, 1, ..., 0, 4
-  EXPECT_EQ(row(lanes->velocityLane, 0).front(), velocity[1]);
-  EXPECT_EQ(row(lanes->velocityLane, 0).back(), velocity.front());
+  EXPECT_EQ(laneRow(lanes->pitchLane, 0), rotated);  // 4, 3, 3, 1, ... gives 3, 3, 1, ..., 0, 4
+  EXPECT_EQ(laneRow(lanes->velocityLane, 0).front(), velocity[1]);
+  EXPECT_EQ(laneRow(lanes->velocityLane, 0).back(), velocity.front());
   EXPECT_TRUE(takeRedrawRequest());
 
   // A second release with nothing pressed in between runs nothing.
   plugin->setParameter(kShiftBackward, 0.0f);
-  EXPECT_EQ(row(lanes->pitchLane, 0), rotated);
+  EXPECT_EQ(laneRow(lanes->pitchLane, 0), rotated);
 
   click(kShiftForward);
-  EXPECT_EQ(row(lanes->pitchLane, 0), pitch);
+  EXPECT_EQ(laneRow(lanes->pitchLane, 0), pitch);
 }
 
 TEST_F(GlobalLaneCommands, CopyInOnePatternAndPasteInAnotherCarriesEveryLaneAndTheLoopZones) {
@@ -92,10 +84,10 @@ TEST_F(GlobalLaneCommands, CopyInOnePatternAndPasteInAnotherCarriesEveryLaneAndT
   lanes->pitchLoopBar.handlerAt(4)->zoneAt(0)->setRange(20, 21);
   click(kGlobalPaste);
 
-  EXPECT_EQ(row(lanes->pitchLane, 4), row(lanes->pitchLane, 0));
-  EXPECT_EQ(row(lanes->velocityLane, 4), row(lanes->velocityLane, 0));
-  EXPECT_EQ(row(lanes->gateLane, 4), row(lanes->gateLane, 0));
-  EXPECT_EQ(row(lanes->pitchLockLane, 4), row(lanes->pitchLockLane, 0));
+  EXPECT_EQ(laneRow(lanes->pitchLane, 4), laneRow(lanes->pitchLane, 0));
+  EXPECT_EQ(laneRow(lanes->velocityLane, 4), laneRow(lanes->velocityLane, 0));
+  EXPECT_EQ(laneRow(lanes->gateLane, 4), laneRow(lanes->gateLane, 0));
+  EXPECT_EQ(laneRow(lanes->pitchLockLane, 4), laneRow(lanes->pitchLockLane, 0));
   EXPECT_EQ(lanes->pitchLockLane.getStep(6), 1.0f);
   EXPECT_EQ(firstZone(lanes->pitchLoopBar, 4), pitchZone);
   EXPECT_EQ(firstZone(lanes->gateLoopBar, 4), gateZone);
@@ -103,37 +95,37 @@ TEST_F(GlobalLaneCommands, CopyInOnePatternAndPasteInAnotherCarriesEveryLaneAndT
   // A paste does not use the copy up: it pastes again into another pattern.
   lanes->pointAtPattern(9.0f);
   click(kGlobalPaste);
-  EXPECT_EQ(row(lanes->pitchLane, 9), row(lanes->pitchLane, 0));
+  EXPECT_EQ(laneRow(lanes->pitchLane, 9), laneRow(lanes->pitchLane, 0));
 }
 
 TEST_F(GlobalLaneCommands, RandomLeavesTheChainAndRepeatLanesAlone) {
-  const std::vector<float> chain = row(lanes->patternChainLane, 0);
-  const std::vector<float> repeats = row(lanes->repeatLane, 0);
-  const std::vector<float> velocity = row(lanes->velocityLane, 0);
+  const std::vector<float> chain = laneRow(lanes->patternChainLane, 0);
+  const std::vector<float> repeats = laneRow(lanes->repeatLane, 0);
+  const std::vector<float> velocity = laneRow(lanes->velocityLane, 0);
   click(kGlobalRandom);
-  EXPECT_EQ(row(lanes->patternChainLane, 0), chain);
-  EXPECT_EQ(row(lanes->repeatLane, 0), repeats);
-  EXPECT_NE(row(lanes->velocityLane, 0), velocity);
-  for (float lock : row(lanes->pitchLockLane, 0)) EXPECT_TRUE(lock == 0.0f || lock == 1.0f);
+  EXPECT_EQ(laneRow(lanes->patternChainLane, 0), chain);
+  EXPECT_EQ(laneRow(lanes->repeatLane, 0), repeats);
+  EXPECT_NE(laneRow(lanes->velocityLane, 0), velocity);
+  for (float lock : laneRow(lanes->pitchLockLane, 0)) EXPECT_TRUE(lock == 0.0f || lock == 1.0f);
 }
 
 TEST_F(GlobalLaneCommands, ASwitchChangedByAnotherIndexRunsAtTheNextGlobalCase) {
-  const std::vector<float> pitch = row(lanes->pitchLane, 0);
+  const std::vector<float> pitch = laneRow(lanes->pitchLane, 0);
   // The switch is stored pressed and released with its case running only on
   // the press (the release arriving through a state read, say) ...
   plugin->setParameter(kShiftBackward, 0.5f);
   plugin->record(kShiftBackward).storeNormalised(0.0f);
   plugin->record(kShiftBackward).storeDerived(0.0f, 0);
-  EXPECT_EQ(row(lanes->pitchLane, 0), pitch);
+  EXPECT_EQ(laneRow(lanes->pitchLane, 0), pitch);
   // ... then any of the five cases finds the change and runs it, once.
   plugin->setParameter(kGlobalRandom, 0.5f);
-  EXPECT_EQ(row(lanes->pitchLane, 0).front(), pitch[1]);
+  EXPECT_EQ(laneRow(lanes->pitchLane, 0).front(), pitch[1]);
   plugin->runGlobalLaneCommands();
-  EXPECT_EQ(row(lanes->pitchLane, 0).front(), pitch[1]);
+  EXPECT_EQ(laneRow(lanes->pitchLane, 0).front(), pitch[1]);
 }
 
 TEST_F(GlobalLaneCommands, OnTheAudioThreadTheyAreDecidedThereAndRunOnceAtTheIdlePass) {
-  const std::vector<float> pitch = row(lanes->pitchLane, 0);
+  const std::vector<float> pitch = laneRow(lanes->pitchLane, 0);
   {
     AudioThreadScope audio;
     click(kShiftBackward);
@@ -141,13 +133,13 @@ TEST_F(GlobalLaneCommands, OnTheAudioThreadTheyAreDecidedThereAndRunOnceAtTheIdl
     EXPECT_NE(plugin->pendingGlobalLaneActions(), 0u);
     plugin->runPendingLaneCommands();  // does nothing on the audio thread
   }
-  EXPECT_EQ(row(lanes->pitchLane, 0), pitch);
+  EXPECT_EQ(laneRow(lanes->pitchLane, 0), pitch);
   plugin->runPendingLaneCommands();
   EXPECT_EQ(plugin->pendingGlobalLaneActions(), 0u);
-  EXPECT_EQ(row(lanes->pitchLane, 0).front(), pitch[1]);
-  EXPECT_EQ(row(lanes->pitchLane, 0).back(), pitch.front());
+  EXPECT_EQ(laneRow(lanes->pitchLane, 0).front(), pitch[1]);
+  EXPECT_EQ(laneRow(lanes->pitchLane, 0).back(), pitch.front());
   plugin->runPendingLaneCommands();
-  EXPECT_EQ(row(lanes->pitchLane, 0).front(), pitch[1]);
+  EXPECT_EQ(laneRow(lanes->pitchLane, 0).front(), pitch[1]);
 }
 
 }  // namespace

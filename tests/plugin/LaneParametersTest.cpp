@@ -16,6 +16,7 @@
 
 namespace {
 
+using testing_support::laneRow;
 using testing_support::PluginModelTest;
 
 class LaneParameters : public PluginModelTest {
@@ -32,17 +33,8 @@ class LaneParameters : public PluginModelTest {
     plugin->setParameter(index, 0.0f);
   }
 
-  static std::vector<float> row(HvTableXY& table, int pattern) {
-    std::vector<float> values;
-    for (int step = 0; step < kLaneSteps; ++step) values.push_back(table.getStepInRow(step, pattern));
-    return values;
-  }
-  static std::vector<float> row(const HvStepLine& line, int pattern) {
-    const float* values = line.rowValues(pattern);
-    return {values, values + line.getSteps()};
-  }
   static std::vector<float> steps(HvTableXY& table, int pattern, int from, int to) {
-    std::vector<float> all = row(table, pattern);
+    std::vector<float> all = laneRow(table, pattern);
     return {all.begin() + from, all.begin() + to};
   }
   static void fill(HvTableXY& table, int pattern, const std::vector<float>& values) {
@@ -86,21 +78,21 @@ TEST_F(LaneParameters, PerStepIndicesWriteTheirLaneAtTheEditStep) {
 }
 
 TEST_F(LaneParameters, APerStepWriteChangesOnlyTheEditStepOfTheCurrentPattern) {
-  const std::vector<float> pitch0 = row(lanes->pitchLane, 0);
-  const std::vector<float> pitch4 = row(lanes->pitchLane, 4);
-  const std::vector<float> chord0 = row(lanes->chordLane, 0);
+  const std::vector<float> pitch0 = laneRow(lanes->pitchLane, 0);
+  const std::vector<float> pitch4 = laneRow(lanes->pitchLane, 4);
+  const std::vector<float> chord0 = laneRow(lanes->chordLane, 0);
   plugin->editStep.store(5);
   lanes->pointAtPattern(4.0f);
   plugin->setParameter(397, 1.0f);
   plugin->setParameter(339, 1.0f);
   std::vector<float> expected = pitch4;
   expected[5] = 12.0f;
-  EXPECT_EQ(row(lanes->pitchLane, 4), expected);
-  EXPECT_EQ(row(lanes->pitchLane, 0), pitch0);
+  EXPECT_EQ(laneRow(lanes->pitchLane, 4), expected);
+  EXPECT_EQ(laneRow(lanes->pitchLane, 0), pitch0);
   std::vector<float> chord4(kLaneSteps, 0.0f);
   chord4[5] = 53.0f;
-  EXPECT_EQ(row(lanes->chordLane, 4), chord4);
-  EXPECT_EQ(row(lanes->chordLane, 0), chord0);
+  EXPECT_EQ(laneRow(lanes->chordLane, 4), chord4);
+  EXPECT_EQ(laneRow(lanes->chordLane, 0), chord0);
 }
 
 TEST_F(LaneParameters, AnEditStepOutsideTheLaneWritesNothingButTheViewIsStillMarked) {
@@ -108,13 +100,13 @@ TEST_F(LaneParameters, AnEditStepOutsideTheLaneWritesNothingButTheViewIsStillMar
   editor.openWindow();
   for (int step : {-1, 32, 1000}) {
     plugin->editStep.store(step);
-    const std::vector<float> pitch = row(lanes->pitchLane, 0);
-    const std::vector<float> mute = row(lanes->muteLane, 0);
+    const std::vector<float> pitch = laneRow(lanes->pitchLane, 0);
+    const std::vector<float> mute = laneRow(lanes->muteLane, 0);
     editor.takeDirtyLaneViews();
     plugin->setParameter(397, 1.0f);
     plugin->setParameter(413, 1.0f);
-    EXPECT_EQ(row(lanes->pitchLane, 0), pitch) << step;
-    EXPECT_EQ(row(lanes->muteLane, 0), mute) << step;
+    EXPECT_EQ(laneRow(lanes->pitchLane, 0), pitch) << step;
+    EXPECT_EQ(laneRow(lanes->muteLane, 0), mute) << step;
     EXPECT_EQ(editor.dirtyLaneViews(), (1u << laneViewBit(397)) | (1u << laneViewBit(413))) << step;
   }
 }
@@ -124,7 +116,7 @@ TEST_F(LaneParameters, AnEditStepOutsideTheLaneWritesNothingButTheViewIsStillMar
 TEST_F(LaneParameters, ThePressOnlyStoresTheSwitchAndAsksForARedraw) {
   auto& editor = editorOf(*plugin);
   lanes->pitchRange.set(0.0f, 8.0f);
-  const std::vector<float> pitch = row(lanes->pitchLane, 0);
+  const std::vector<float> pitch = laneRow(lanes->pitchLane, 0);
   for (const LaneCommand& command : kLaneCommands) {
     SCOPED_TRACE(command.index);
     const int redraws = editor.redrawCalls.load();
@@ -133,7 +125,7 @@ TEST_F(LaneParameters, ThePressOnlyStoresTheSwitchAndAsksForARedraw) {
     EXPECT_EQ(plugin->record(command.index).integer, 1);
     EXPECT_EQ(editor.redrawCalls.load(), redraws + 1);
   }
-  EXPECT_EQ(row(lanes->pitchLane, 0), pitch);
+  EXPECT_EQ(laneRow(lanes->pitchLane, 0), pitch);
   EXPECT_EQ(plugin->pendingLaneCommands(), 0u);
 }
 
@@ -150,11 +142,11 @@ TEST_F(LaneParameters, ShiftBackwardAndForwardRotateThePitchGroupWithinItsRange)
   lanes->pitchRange.set(0.0f, 8.0f);
   for (int step : {0, 2, 7}) lanes->pitchLockLane.setStep(step, 1.0f);
   click(389);
-  EXPECT_EQ(row(lanes->pitchLane, 0), (std::vector<float>{3, 3, 1, -1, -2, 1, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0,
+  EXPECT_EQ(laneRow(lanes->pitchLane, 0), (std::vector<float>{3, 3, 1, -1, -2, 1, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0,
                                                           0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
   std::vector<float> lock(kLaneSteps, 0.0f);
   lock[1] = lock[6] = lock[7] = 1.0f;
-  EXPECT_EQ(row(lanes->pitchLockLane, 0), lock);
+  EXPECT_EQ(laneRow(lanes->pitchLockLane, 0), lock);
   click(390);
   EXPECT_EQ(steps(lanes->pitchLane, 0, 0, 8), (std::vector<float>{4, 3, 3, 1, -1, -2, 1, 4}));
 }
@@ -201,15 +193,15 @@ TEST_F(LaneParameters, ClearsWriteTheClearValueAndButtonLinesClearEveryPattern) 
   }
   lanes->muteLane.currentRow.store(4);
   click(420);
-  EXPECT_EQ(row(lanes->velocityLane, 4), std::vector<float>(kLaneSteps, 0.0f));
+  EXPECT_EQ(laneRow(lanes->velocityLane, 4), std::vector<float>(kLaneSteps, 0.0f));
   EXPECT_EQ(lanes->velocityLane.getStepInRow(0, 0), 0.953846f);  // other patterns keep their values
   for (int pattern = 0; pattern < kLanePatterns; ++pattern) {
-    EXPECT_EQ(row(lanes->muteLane, pattern), std::vector<float>(kLaneSteps, 0.0f)) << pattern;
+    EXPECT_EQ(laneRow(lanes->muteLane, pattern), std::vector<float>(kLaneSteps, 0.0f)) << pattern;
   }
   click(427);
-  EXPECT_EQ(row(lanes->gateLane, 4), std::vector<float>(kLaneSteps, 0.5f));
+  EXPECT_EQ(laneRow(lanes->gateLane, 4), std::vector<float>(kLaneSteps, 0.5f));
   click(395);
-  EXPECT_EQ(row(lanes->pitchLane, 4), std::vector<float>(kLaneSteps, 0.5f));
+  EXPECT_EQ(laneRow(lanes->pitchLane, 4), std::vector<float>(kLaneSteps, 0.5f));
 }
 
 TEST_F(LaneParameters, ARangeNotLatchedYetMeansTheWholeRow) {
@@ -240,21 +232,21 @@ TEST_F(LaneParameters, EachCommandActsOnItsGroupsLanesOnly) {
       for (HvStepLine* line : lines) line->setStep(step, static_cast<float>(step % 2 + step % 3 / 2));
     }
     std::vector<std::vector<float>> before;
-    for (HvTableXY* table : tables) before.push_back(row(*table, 0));
-    for (HvStepLine* line : lines) before.push_back(row(*line, 0));
+    for (HvTableXY* table : tables) before.push_back(laneRow(*table, 0));
+    for (HvStepLine* line : lines) before.push_back(laneRow(*line, 0));
 
     click(command.index);
 
     bool groupChanged = false;
     for (std::size_t i = 0; i < std::size(tables); ++i) {
-      const bool changed = row(*tables[i], 0) != before[i];
+      const bool changed = laneRow(*tables[i], 0) != before[i];
       if (tableGroups[i] != command.group) {
         EXPECT_FALSE(changed) << "table " << i;
       }
       groupChanged |= changed;
     }
     for (std::size_t i = 0; i < std::size(lines); ++i) {
-      const bool changed = row(*lines[i], 0) != before[std::size(tables) + i];
+      const bool changed = laneRow(*lines[i], 0) != before[std::size(tables) + i];
       if (lineGroups[i] != command.group) {
         EXPECT_FALSE(changed) << "line " << i;
       }

@@ -70,4 +70,15 @@ void SequencerPluginTest::release(int slot) {
   plugin->derivedValues.recomputeAll();
 }
 
+std::vector<float> laneRow(HvTableXY& table, int pattern) {
+  std::vector<float> values;
+  for (int step = 0; step < kLaneSteps; ++step) values.push_back(table.getStepInRow(step, pattern));
+  return values;
+}
+
+std::vector<float> laneRow(const HvStepLine& line, int pattern) {
+  const float* values = line.rowValues(pattern);
+  return {values, values + line.getSteps()};
+}
+
 }  // namespace testing_support

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 #include "plugin/HvUniClient.h"
 #include "plugin/PluginEditor.h"
@@ -53,6 +54,11 @@ class PluginModelTest : public ::testing::Test {
  private:
   PluginEditorFactory previousFactory_ = nullptr;
 };
+
+/** The steps of `table`'s row `pattern`. */
+std::vector<float> laneRow(HvTableXY& table, int pattern);
+/** The steps of `line`'s row `pattern`. */
+std::vector<float> laneRow(const HvStepLine& line, int pattern);
 
 /**
  * A plug-in at 44.1 kHz and 120 BPM with its 32-sample control tick and the
