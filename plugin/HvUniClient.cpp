@@ -70,7 +70,9 @@ HvUniClient::HvUniClient(audioMasterCallback audioMaster)
 
   // 12. The snapshot before any record is registered: all 0.0.
   initPatternValues();
-  // 13. The control tick of 32 samples; the first sample of the first block runs one.
+  // 13. The waveform tables into the synthesizer's members, then the control
+  // tick of 32 samples; the first sample of the first block runs one.
+  synthWaveforms = SynthWaveformRefs::fromLibrary();
   system.setTickLength(32);
   system.tickCounter = 32;
   // 14. No host parameter yet.

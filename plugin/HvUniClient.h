@@ -59,6 +59,7 @@
 #include "plugin/StepSettings.h"
 #include "plugin/SynthModelValues.h"
 #include "plugin/SynthVoices.h"
+#include "plugin/SynthWaveformRefs.h"
 #include "plugin/TrackAndDisplayLanes.h"
 #include "plugin/TransportModelValues.h"
 #include "widgets/lanes/GroupFlagSet.h"
@@ -442,6 +443,8 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   std::unique_ptr<HvVoiceManager> voiceManager;
   /** The eight voices with their four oscillator banks, reading the voice manager's arrays; null without one. */
   std::unique_ptr<SynthVoices> synthVoices;
+  /** The stored waveform tables, their slopes and gains (construction step 13). */
+  SynthWaveformRefs synthWaveforms;
 
   /** What the mouse area of the fully assigned keyboard (index 548) reports; its state record points here. */
   MouseAreaValues keyboardAreaValues;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/WaveformTables.h"
 #include "platform/vst/VstOpcodes.h"
 #include "plugin/HvUniClient.h"
 #include "plugin/PatternParameters.h"
@@ -37,6 +38,16 @@ TEST_F(PluginLifecycle, EveryPatternRowStartsAsTheDefaultRow) {
     }
   }
   EXPECT_TRUE(someDefaultIsNotZero);  // otherwise the rows would prove nothing
+}
+
+TEST_F(PluginLifecycle, TheSynthesizerHoldsTheStoredWaveformTablesAndGains) {
+  auto plugin = makePlugin();
+  for (int i = 0; i < kWaveformCount; ++i) {
+    EXPECT_EQ(plugin->synthWaveforms.tables[static_cast<std::size_t>(i)], waveformTable(i)) << i;
+    EXPECT_EQ(plugin->synthWaveforms.slopes[static_cast<std::size_t>(i)], waveformSlopeTable(i)) << i;
+  }
+  EXPECT_FLOAT_EQ(plugin->synthWaveforms.gains[0], 0.4505014f);
+  EXPECT_FLOAT_EQ(plugin->synthWaveforms.gains[3], 0.4632677f);
 }
 
 TEST_F(PluginLifecycle, ANewPluginHasRunTheRateSetUpAtTheDefaultRate) {
