@@ -100,13 +100,14 @@ HvUniClient::HvUniClient(audioMasterCallback audioMaster)
   setEditor(makePluginEditor(this));
   indicatorGatePointer = &indicatorGate;
 
-  // 20. Every derived value, then everything that depends on the rate and tempo.
+  // 20. Every pattern row takes the default row, so that the first pattern
+  // change applies the defaults rather than zeros; then every derived value,
+  // then everything that depends on the rate and tempo. The set-up's re-sent
+  // values land in the current pattern's row, which so holds what the records
+  // hold: a state saved now restores to the same sound.
+  initPatternValues();
   derivedValues.recomputeAll();
   updateRateAndTempo();
-  // Its re-sent values land in the current pattern's row; every pattern row
-  // takes the default row instead, so that the first pattern change applies
-  // the defaults, not what the records held before any preset.
-  initPatternValues();
 
   // 21 to 24.
   loadDefaultPresetAndScanFolders();

@@ -21,7 +21,9 @@ void HvUniClient::initLaneModel() {
   linkLaneObjects();
   // The velocity group's shifts, copy, paste and clear show as switches.
   for (int index : {414, 415, 418, 419, 420}) markSwitch(index);
-  // A global preset first sets the gate-time multiplier back to 1.
+  // The gate-time multiplier starts at choice 7, the factor 1, and a global
+  // preset first sets it back there.
+  initRecord(36, 0.5f, 7.0f);
   addToResetList(36, 0.5f);
 }
 

@@ -25,19 +25,33 @@ using testing_support::writeSetting;
 
 using PluginLifecycle = PluginModelTest;
 
-TEST_F(PluginLifecycle, EveryPatternRowStartsAsTheDefaultRow) {
+TEST_F(PluginLifecycle, PatternRowsStartAsTheDefaultRowAndTheCurrentRowAsTheRecords) {
   auto plugin = makePlugin();
   EXPECT_EQ(plugin->patternParameters.currentPattern.load(), 0);
   bool someDefaultIsNotZero = false;
+  bool someRecordDiffersFromItsDefault = false;
   for (int position = 0; position < kPatternParameterCount; ++position) {
-    const ControlDescriptor* descriptor = HvUniClient::findEntryByTag(plugin->controlList, kPatternParameterTags[position]);
+    const int tag = kPatternParameterTags[position];
+    const ControlDescriptor* descriptor = HvUniClient::findEntryByTag(plugin->controlList, tag);
     const float expected = descriptor != nullptr ? descriptor->defaultValue : 0.0f;
     someDefaultIsNotZero |= expected != 0.0f;
-    for (int pattern = 0; pattern < kPatternCount; ++pattern) {
+    for (int pattern = 1; pattern < kPatternCount; ++pattern) {
       EXPECT_EQ(plugin->patternParameters.value(pattern, position), expected) << pattern << ", " << position;
     }
+    if (tag < 0) continue;
+    EXPECT_EQ(plugin->patternParameters.value(0, position), plugin->record(tag).normalisedValue()) << "slot " << position;
+    someRecordDiffersFromItsDefault |= plugin->record(tag).normalisedValue() != expected;
   }
   EXPECT_TRUE(someDefaultIsNotZero);  // otherwise the rows would prove nothing
+  // Track 1 starts off although a preset's reset switches it on.
+  EXPECT_TRUE(someRecordDiffersFromItsDefault);
+  EXPECT_EQ(plugin->record(38).normalisedValue(), 0.0f);
+}
+
+TEST_F(PluginLifecycle, TheGateTimeMultiplierStartsAtTheFactorOne) {
+  auto plugin = makePlugin();
+  EXPECT_EQ(plugin->getParameter(36), 0.5f);
+  EXPECT_EQ(plugin->stepSettings.gateMultiplier.load(), 1.0f);
 }
 
 TEST_F(PluginLifecycle, TheSynthesizerHoldsTheStoredWaveformTablesAndGains) {

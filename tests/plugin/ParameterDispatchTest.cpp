@@ -298,7 +298,10 @@ TEST(PatternSlots, BindThirtyThreeIndicesAndLeaveSlot24Empty) {
 
 TEST_F(ParameterDispatch, EveryPatternRowStartsFromTheDefaults) {
   auto plugin = makePlugin();
-  for (int p = 0; p < kPatternCount; ++p) {
+  // The current row holds what the records hold: track 1 off, the others on at 0.5.
+  EXPECT_EQ(plugin->patternParameters.patternValues[0][26].load(), 0.0f);
+  for (int slot = 27; slot <= 33; ++slot) EXPECT_EQ(plugin->patternParameters.patternValues[0][slot].load(), 0.5f);
+  for (int p = 1; p < kPatternCount; ++p) {
     SCOPED_TRACE(p);
     EXPECT_EQ(plugin->patternParameters.patternValues[p][0].load(), 0.5f);   // root key
     EXPECT_EQ(plugin->patternParameters.patternValues[p][25].load(), 0.5f);  // gate-time multiplier
