@@ -16,15 +16,9 @@
 
 namespace {
 
-using testing_support::quietHost;
+using testing_support::sessionChunk;
 
-std::vector<uint32_t> sessionChunk(HvUniClient& plugin) {
-  void* data = nullptr;
-  const VstInt32 bytes = plugin.getChunk(&data);
-  if (bytes <= 0 || data == nullptr) return {};
-  const auto* words = static_cast<const uint32_t*>(data);
-  return std::vector<uint32_t>(words, words + bytes / 4);
-}
+using testing_support::quietHost;
 
 using ConcurrentStateWrites = testing_support::PluginModelTest;
 

@@ -20,6 +20,8 @@
 
 namespace {
 
+using testing_support::sessionChunk;
+
 using testing_support::PluginModelTest;
 using testing_support::ScriptedInteraction;
 using testing_support::ScriptedVstHost;
@@ -122,14 +124,6 @@ TEST_F(PluginStateChunk, AFullRestoreWritesTheSameBytesAndTellsOnlyTheMakersHost
   other.clearRecords();
   ASSERT_TRUE(restore(*stranger, words));
   EXPECT_TRUE(other.callsWith(kStateRestoredOpcode).empty());
-}
-
-std::vector<uint32_t> sessionChunk(HvUniClient& plugin) {
-  void* data = nullptr;
-  const VstInt32 bytes = plugin.getChunk(&data);
-  if (bytes <= 0 || data == nullptr) return {};
-  const auto* words = static_cast<const uint32_t*>(data);
-  return std::vector<uint32_t>(words, words + bytes / 4);
 }
 
 TEST_F(PluginStateChunk, TheSessionChunkRestoresOnlyUnderTheMakersHostsAndAdapter) {

@@ -70,6 +70,14 @@ void SequencerPluginTest::release(int slot) {
   plugin->derivedValues.recomputeAll();
 }
 
+std::vector<uint32_t> sessionChunk(HvUniClient& plugin) {
+  void* data = nullptr;
+  const VstInt32 bytes = plugin.getChunk(&data);
+  if (bytes <= 0 || data == nullptr) return {};
+  const auto* words = static_cast<const uint32_t*>(data);
+  return std::vector<uint32_t>(words, words + bytes / 4);
+}
+
 std::vector<float> laneRow(HvTableXY& table, int pattern) {
   std::vector<float> values;
   for (int step = 0; step < kLaneSteps; ++step) values.push_back(table.getStepInRow(step, pattern));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -54,6 +55,9 @@ class PluginModelTest : public ::testing::Test {
  private:
   PluginEditorFactory previousFactory_ = nullptr;
 };
+
+/** The words `getChunk` hands the host: the plug-in's session state; empty when it has none. */
+std::vector<uint32_t> sessionChunk(HvUniClient& plugin);
 
 /** The steps of `table`'s row `pattern`. */
 std::vector<float> laneRow(HvTableXY& table, int pattern);
