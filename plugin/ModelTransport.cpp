@@ -11,6 +11,10 @@ namespace {
 
 // The start values that are not 0, as single-precision constants.
 constexpr float kLooperStepsNormalised = 0.16666699945926666f;  // 3 steps
+constexpr float kMasterGateTimeNormalised = 0.1847f;
+constexpr float kMasterGateTimeValue = 738 * 0.0002500000118743628f;  // 0.1845
+constexpr float kVelocityThresholdNormalised = 0.919375f;
+constexpr float kVelocityThresholdValue = 0.7999999523162842f * kVelocityThresholdNormalised + 0.10000000149011612f;
 constexpr float kSlowdownRateNormalised = 0.1793220043182373f;
 constexpr float kSlowdownRateValue = 0.05790000036358833f;
 constexpr float kStepResolutionNormalised = 0.699999988079071f;  // choice 7, 1/16
@@ -62,6 +66,10 @@ void HvUniClient::initTransportModel() {
   // half speed, retrigger, slowdown and the looper each read one of the four
   // lines, which the rate fields hold one second long at the context's rate
   // from the start.
+  // The master gate time and the velocity threshold, which the gate and
+  // velocity-gate switches put to use.
+  initRecord(6, kMasterGateTimeNormalised, kMasterGateTimeValue);
+  initRecord(8, kVelocityThresholdNormalised, kVelocityThresholdValue);
   switches({319, 14, 13, 11});
   initRecord(12, kSlowdownRateNormalised, kSlowdownRateValue);
   switches({15});

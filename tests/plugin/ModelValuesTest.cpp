@@ -33,6 +33,8 @@ struct InitialRecord {
 // holds what its case derives from that start.
 constexpr InitialRecord kInitialRecords[] = {
     // Transport and performance.
+    {6, 0.1847f, 738 * 0.0002500000118743628f, 0},  // g = 0.1845
+    {8, 0.919375f, 0.7999999523162842f * 0.919375f + 0.10000000149011612f, 0},
     {10, 0.16666699945926666f, 3.0f, 3},
     {12, 0.1793220043182373f, 0.057899992913007736f, 0},
     {330, 0.699999988079071f, 7.0f, 7},
@@ -75,6 +77,11 @@ constexpr InitialRecord kInitialRecords[] = {
     {572, 0.22f, 0.0f, 0},
     {575, 0.68f, 0.0f, 0},
     {585, 0.0f, 0.0f, 0},
+    // The gate-time multiplier and the track switches: track 1 starts off.
+    {36, 0.5f, 7.0f, 7},
+    {38, 0.0f, 0.0f, 0},
+    {39, 0.5f, 1.0f, 1},
+    {45, 0.5f, 1.0f, 1},
     // Modulation targets and the track selector.
     {48, 0.0f, 0.0f, 0},
     {49, 0.0001208f, 0.0f, 0},
