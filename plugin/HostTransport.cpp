@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double kLowestTempo = 45.0;
-
 bool cycleIsOn(const VstTimeInfo& time) {
   return (time.flags & kVstCyclePosValid) != 0 && (time.flags & kVstTransportCycleActive) != 0 &&
          std::isfinite(time.cycleStartPos) && std::isfinite(time.cycleEndPos);
@@ -34,7 +32,7 @@ BlockTransport followHostTransport(const VstTimeInfo* time, int frames, HvSystem
   if (time == nullptr || !std::isfinite(time->tempo) || !std::isfinite(time->ppqPos)) return transport;
 
   transport.hostTempo = time->tempo;
-  transport.comparedTempo = std::max(time->tempo, kLowestTempo);
+  transport.comparedTempo = std::max(time->tempo, kLowestFollowedTempo);
   transport.tempoKnown = time->tempo < kHighestFollowedTempo;
 
   const double hostPosition = time->ppqPos;

@@ -31,6 +31,8 @@ struct BlockTransport {
 inline constexpr double kNearLoopEndBeats = 0.15;
 /** A difference in position above this many beats makes the engine take over the host's position. */
 inline constexpr double kResyncBeats = 0.5;
+/** Host tempos below this one play at this one. */
+inline constexpr double kLowestFollowedTempo = 45.0;
 /** From this tempo on the host's tempo is not followed. */
 inline constexpr double kHighestFollowedTempo = 500.0;
 

@@ -1,10 +1,12 @@
 #include "apps/pelkor-host/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "apps/pelkor-host/NoteList.h"
+#include "plugin/HostTransport.h"
 
 namespace pelkor_host {
 
@@ -146,8 +148,14 @@ class Parser {
 
 }  // namespace
 
+double Options::playedTempo() const {
+  constexpr double kStartTempo = 120.0;
+  if (tempo >= kHighestFollowedTempo) return kStartTempo;
+  return std::max(tempo, kLowestFollowedTempo);
+}
+
 double Options::lengthSeconds() const {
-  if (bars) return *bars * 4.0 * 60.0 / tempo;
+  if (bars) return *bars * 4.0 * 60.0 / playedTempo();
   return seconds.value_or(8.0);
 }
 
@@ -165,8 +173,9 @@ Usage:
 
 render plays the plug-in with its transport running from bar 1 and the notes held:
   --seconds S        length in seconds (default 8)
-  --bars N           length in bars of 4/4 instead
-  --tempo BPM        host tempo, 20 to 999 (default 120; the engine applies its own limits)
+  --bars N           length in bars of 4/4 instead, at the tempo the plug-in plays
+  --tempo BPM        host tempo, 20 to 999 (default 120); the plug-in plays slower tempos
+                     at 45 and does not follow 500 and above (playing on at 120)
   --rate HZ          sample rate, 11050 to 196000 (default 44100)
   --block FRAMES     variable blocks of FRAMES, 1 to 4096 (default: fixed blocks of 32)
   --notes LIST       keys held from the start, names (C3 = 60, sharps # or flats b) or
@@ -177,7 +186,8 @@ render plays the plug-in with its transport running from bar 1 and the notes hel
   --mono             insert the mono type
   --bypass           master bypass on
   --wav OUT.wav      the audio, 32-bit float (--pcm24: 24-bit, clipped)
-  --midi OUT.mid     the plug-in's MIDI output as a Standard MIDI File (480 ticks per quarter)
+  --midi OUT.mid     the plug-in's MIDI output as a Standard MIDI File (480 ticks per quarter,
+                     the tempo it plays)
   --session-in FILE  a session chunk saved by --session-out, restored into the new instance
   --session-out FILE the session chunk after the render
   --quiet            no summary

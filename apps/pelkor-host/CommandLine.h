@@ -30,6 +30,12 @@ struct Options {
   std::string sessionOut;
   bool quiet = false;
 
+  /**
+   * The tempo the plug-in plays at the host's `tempo`: it raises slower
+   * tempos to its lowest and does not follow its highest and above, playing
+   * on at the 120 BPM it starts with. The MIDI file and `--bars` count in it.
+   */
+  double playedTempo() const;
   /** The render's length in seconds. */
   double lengthSeconds() const;
 };

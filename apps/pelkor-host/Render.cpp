@@ -54,9 +54,12 @@ RenderResult renderSession(const Options& options, HostSession& session) {
   result.channels = process.outputChannels();
   result.frames = std::llround(options.lengthSeconds() * static_cast<double>(options.rate));
   result.samples.assign(static_cast<std::size_t>(result.frames * result.channels), 0.0f);
-  const double quartersPerFrame = options.tempo / 60.0 / static_cast<double>(options.rate);
+  // The file counts in the tempo the plug-in plays, so that its notes lie on
+  // the grid of the tempo it states.
+  const double tempo = options.playedTempo();
+  const double quartersPerFrame = tempo / 60.0 / static_cast<double>(options.rate);
   const double lengthQuarters = static_cast<double>(result.frames) * quartersPerFrame;
-  result.midi = std::make_unique<MidiFileRecorder>(static_cast<int>(std::lround(options.tempo)), lengthQuarters,
+  result.midi = std::make_unique<MidiFileRecorder>(static_cast<int>(std::lround(tempo)), lengthQuarters,
                                                    kTicksPerQuarter);
   SoundingNotes sounding;
 

@@ -43,5 +43,19 @@ TEST(CommandLineTest, DefaultsAndTheOrderOfSets) {
   EXPECT_EQ(sets.options.sets, (std::vector<std::pair<long, double>>{{19, 0.0}, {2, 0.75}, {19, 1.0}}));
 }
 
+TEST(CommandLineTest, BarsLastAsLongAsThePlugInPlaysThem) {
+  struct Case {
+    const char* tempo;
+    double played;
+  };
+  const Case cases[] = {{"20", 45.0}, {"44.9", 45.0}, {"45", 45.0}, {"499.9", 499.9}, {"500", 120.0}, {"999", 120.0}};
+  for (const Case& c : cases) {
+    const ParseResult parsed = parseCommandLine({"render", "--bars", "2", "--tempo", c.tempo});
+    ASSERT_EQ(parsed.usageError, "") << c.tempo;
+    EXPECT_DOUBLE_EQ(parsed.options.playedTempo(), c.played) << c.tempo;
+    EXPECT_DOUBLE_EQ(parsed.options.lengthSeconds(), 2 * 4 * 60.0 / c.played) << c.tempo;
+  }
+}
+
 }  // namespace
 }  // namespace pelkor_host

@@ -2,8 +2,9 @@
 // Runs the built pelkor-host as a user would, in a scratch folder, and reads
 // back what it wrote: its exit status, its standard output and error, its
 // WAV files (through libsndfile) and its MIDI files (through the tests' own
-// reader).
+// reader), with the notes and tempo they hold.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,5 +36,27 @@ std::optional<Wav> readWav(const std::string& path);
 
 /** The MIDI file at `path`, parsed by the tests' reader. */
 std::optional<testing_support::SmfFile> readMidi(const std::string& path);
+
+/** The largest absolute sample in dBFS (minus infinity for exact silence). */
+double peakDbfs(const Wav& wav);
+
+/** One note of a MIDI file: its note-on and the note-off that ends it. */
+struct FileNote {
+  std::uint32_t tick = 0;
+  int channel = 0;
+  int key = 0;
+  int velocity = 0;
+  std::optional<std::uint32_t> endTick;  ///< none when no note-off follows
+};
+
+/**
+ * The notes of every track in the order of their note-ons. A note-off
+ * (0x8n, or 0x9n with velocity 0) ends the earliest open note of its
+ * channel and key.
+ */
+std::vector<FileNote> notesOf(const testing_support::SmfFile& file);
+
+/** The microseconds per quarter note of each track's tempo events, in file order. */
+std::vector<std::uint32_t> tempoEvents(const testing_support::SmfFile& file);
 
 }  // namespace host_program

@@ -104,9 +104,20 @@ TEST(PelkorHost, RendersEightSecondsOfStereoFloatAndTheMidiOutput) {
   EXPECT_EQ(wav->format, SF_FORMAT_WAV | SF_FORMAT_FLOAT);
   EXPECT_EQ(wav->frames(), 352800);
   for (float s : wav->samples) ASSERT_TRUE(std::isfinite(s));
+  EXPECT_GT(peakDbfs(*wav), -30.0) << "audible";
   const auto midi = readMidi(folder.file("a.mid"));
   ASSERT_TRUE(midi) << "an independent reader takes the file";
   EXPECT_EQ(midi->division, 480);
+  // The default pattern plays a note on every sixteenth of the 16 quarters,
+  // each ended by its note-off within the render.
+  const std::vector<FileNote> notes = notesOf(*midi);
+  ASSERT_EQ(notes.size(), 64u);
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    EXPECT_EQ(notes[i].tick, 120 * i) << "on the sixteenth grid of 120 BPM";
+    ASSERT_TRUE(notes[i].endTick) << "the note at " << notes[i].tick << " ends";
+    EXPECT_GT(*notes[i].endTick, notes[i].tick);
+    EXPECT_LE(*notes[i].endTick, 16u * 480u);
+  }
 
   const HostRun again = runHost(folder, {"render", "--wav", "b.wav", "--midi", "b.mid", "--quiet"});
   ASSERT_EQ(again.status, 0) << again.err;
@@ -198,10 +209,13 @@ TEST(PelkorHost, BadSessionFilesFailNamingTheFileAndWriteNothing) {
   wrongSize[0] = static_cast<char>(wrongSize[0] + 1);
   std::string otherId = good;
   otherId[4] = 'X';
+  std::string wrongMagic = good;
+  wrongMagic[56 + 16] = static_cast<char>(wrongMagic[56 + 16] ^ 0xFF);  // the state header's magic word
   std::string random(200, '\0');
   for (std::size_t i = 0; i < random.size(); ++i) random[i] = static_cast<char>((i * 131 + 7) & 0xFF);
   const std::pair<const char*, std::string> cases[] = {
-      {"truncated.ses", good.substr(0, 40)}, {"size.ses", wrongSize}, {"id.ses", otherId}, {"random.ses", random}};
+      {"truncated.ses", good.substr(0, 40)}, {"size.ses", wrongSize}, {"id.ses", otherId}, {"magic.ses", wrongMagic},
+      {"random.ses", random}};
   for (const auto& [name, bytes] : cases) {
     writeFile(folder.file(name), bytes);
     const HostRun run = runHost(folder, {"render", "--seconds", "0.1", "--session-in", name, "--wav", "out.wav", "--midi",

@@ -1,0 +1,144 @@
+// What pelkor-host renders once the plug-in plays: which held keys start and
+// transpose the pattern, the synthesizer's level, the tempo the MIDI file
+// states, and presets against the sessions they came from.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "tests/apps/pelkor-host/HostProgram.h"
+
+namespace host_program {
+namespace {
+
+using testing_support::readFile;
+using testing_support::TempDir;
+using testing_support::writeFile;
+
+constexpr std::uint32_t kSixteenth = 120;  // ticks at 480 per quarter
+
+struct Rendered {
+  Wav wav;
+  testing_support::SmfFile midi;
+  std::string midiBytes;
+};
+
+// Renders with `arguments` into out.wav and out.mid and reads both back.
+Rendered render(const TempDir& folder, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {"render", "--quiet", "--wav", "out.wav", "--midi", "out.mid"});
+  const HostRun run = runHost(folder, arguments);
+  EXPECT_EQ(run.status, 0) << run.err;
+  Rendered rendered;
+  if (const auto wav = readWav(folder.file("out.wav"))) rendered.wav = *wav;
+  if (const auto midi = readMidi(folder.file("out.mid"))) rendered.midi = *midi;
+  rendered.midiBytes = readFile(folder.file("out.mid"));
+  return rendered;
+}
+
+TEST(PelkorHostPlays, TranspositionKeysMoveThePatternsNotesAndKeepItsRhythm) {
+  TempDir folder;
+  std::map<std::string, std::vector<FileNote>> notes;
+  for (const char* held : {"E1", "E1 C3", "E1 D3", "E1 C4"}) {
+    notes[held] = notesOf(render(folder, {"--seconds", "2", "--notes", held}).midi);
+  }
+  struct Case {
+    const char* held;
+    const char* reference;
+    int semitones;
+  };
+  // C4 is the key that leaves the pattern where it is.
+  const Case cases[] = {{"E1 D3", "E1 C3", 2}, {"E1 C3", "E1", -12}, {"E1 C4", "E1", 0}};
+  for (const Case& c : cases) {
+    const std::vector<FileNote>& played = notes[c.held];
+    const std::vector<FileNote>& reference = notes[c.reference];
+    ASSERT_EQ(played.size(), 16u) << c.held;
+    ASSERT_EQ(played.size(), reference.size()) << c.held;
+    for (std::size_t i = 0; i < played.size(); ++i) {
+      EXPECT_EQ(played[i].tick, reference[i].tick) << c.held << " note " << i;
+      EXPECT_EQ(played[i].endTick, reference[i].endTick) << c.held << " note " << i;
+      EXPECT_EQ(played[i].velocity, reference[i].velocity) << c.held << " note " << i;
+      EXPECT_EQ(played[i].key, reference[i].key + c.semitones) << c.held << " note " << i;
+    }
+  }
+}
+
+TEST(PelkorHostPlays, TranspositionKeysAloneStartNothing) {
+  TempDir folder;
+  for (const char* held : {"C3", "84", "C3 D3"}) {
+    const Rendered rendered = render(folder, {"--seconds", "1", "--notes", held});
+    EXPECT_TRUE(notesOf(rendered.midi).empty()) << held;
+    EXPECT_EQ(rendered.wav.frames(), 44100) << held;
+    EXPECT_LT(peakDbfs(rendered.wav), -120.0) << held;
+  }
+}
+
+TEST(PelkorHostPlays, SynthLevelAtZeroSilencesTheAudioAndKeepsTheNotes) {
+  TempDir folder;
+  const Rendered plain = render(folder, {"--seconds", "2"});
+  const Rendered quiet = render(folder, {"--seconds", "2", "--set", "19=0"});
+  EXPECT_GT(peakDbfs(plain.wav), -30.0);
+  EXPECT_LT(peakDbfs(quiet.wav), -120.0);
+  EXPECT_EQ(notesOf(quiet.midi).size(), 16u);
+  EXPECT_EQ(quiet.midiBytes, plain.midiBytes);
+}
+
+TEST(PelkorHostPlays, TheMidiFileCountsInTheTempoThePlugInPlays) {
+  TempDir folder;
+  struct Case {
+    const char* tempo;
+    double played;
+    int fileBpm;  // the played tempo rounded
+  };
+  // The plug-in raises tempos below 45 BPM and does not follow 500 and above.
+  const Case cases[] = {{"130", 130, 130}, {"30", 45, 45}, {"999", 120, 120}, {"120.4", 120.4, 120}};
+  for (const Case& c : cases) {
+    const Rendered one = render(folder, {"--bars", "1", "--tempo", c.tempo});
+    EXPECT_EQ(one.wav.frames(), std::llround(4 * 60.0 / c.played * 44100)) << "one bar as played: " << c.tempo;
+    const std::vector<std::uint32_t> tempos = tempoEvents(one.midi);
+    ASSERT_FALSE(tempos.empty()) << c.tempo;
+    for (std::uint32_t microseconds : tempos) EXPECT_EQ(microseconds, 60000000u / c.fileBpm) << c.tempo;
+    const std::vector<FileNote> notes = notesOf(one.midi);
+    ASSERT_EQ(notes.size(), 16u) << c.tempo;
+    for (std::size_t i = 0; i < notes.size(); ++i) EXPECT_EQ(notes[i].tick, kSixteenth * i) << c.tempo;
+  }
+}
+
+TEST(PelkorHostPlays, NotesSoundingAtTheEndEndThere) {
+  TempDir folder;
+  // The first note lasts longer than 0.1 s = 0.2 quarters = 96 ticks.
+  const std::vector<FileNote> notes = notesOf(render(folder, {"--seconds", "0.1"}).midi);
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].tick, 0u);
+  EXPECT_EQ(notes[0].endTick, std::optional<std::uint32_t>(96));
+}
+
+TEST(PelkorHostPlays, AMainPresetRendersLikeTheSessionItsStateCameFrom) {
+  TempDir folder;
+  ASSERT_EQ(runHost(folder, {"render", "--quiet", "--seconds", "0.1", "--set", "3=0.5", "--set", "5=0.75",
+                             "--session-out", "edited.ses"})
+                .status,
+            0);
+  // A main preset file holds exactly the state the session carries behind its 56-byte header.
+  writeFile(folder.file("edited.hve"), readFile(folder.file("edited.ses")).substr(56));
+
+  const Rendered fromSession = render(folder, {"--seconds", "1", "--session-in", "edited.ses"});
+  const Rendered fromPreset = render(folder, {"--seconds", "1", "--preset", "edited.hve"});
+  const Rendered plain = render(folder, {"--seconds", "1"});
+  EXPECT_EQ(fromPreset.wav.samples, fromSession.wav.samples);
+  EXPECT_EQ(fromPreset.midiBytes, fromSession.midiBytes);
+  const std::vector<FileNote> edited = notesOf(fromPreset.midi);
+  const std::vector<FileNote> original = notesOf(plain.midi);
+  ASSERT_FALSE(edited.empty());
+  ASSERT_EQ(edited.size(), original.size());
+  EXPECT_NE(edited[0].key, original[0].key) << "the preset's transposition plays";
+
+  const HostRun sessionParams = runHost(folder, {"params", "--session-in", "edited.ses"});
+  const HostRun presetParams = runHost(folder, {"params", "--preset", "edited.hve"});
+  ASSERT_EQ(presetParams.status, 0) << presetParams.err;
+  EXPECT_EQ(presetParams.out, sessionParams.out);
+  EXPECT_NE(presetParams.out.find("5\tMidi_Out_Transpo_\t75.00 %"), std::string::npos) << presetParams.out;
+}
+
+}  // namespace
+}  // namespace host_program
