@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/HvCopyHelper.h"
 #include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
 #include "tests/plugin/PluginTestSupport.h"
@@ -39,6 +40,64 @@ class GlobalLaneCommands : public PluginModelTest {
   static std::pair<int, int> firstZone(HvFloatZoneContainer& loopBar, int handler) {
     const HvZone* zone = loopBar.handlerAt(handler)->zoneAt(0);
     return zone == nullptr ? std::pair{-1, -1} : std::pair{zone->getLow(), zone->getHigh()};
+  }
+
+  /** The id-1 lanes of 32 steps, as tables and as lines, and the twelve loop bars the global copy carries. */
+  struct StepLanes {
+    std::vector<HvTableXY*> tables;
+    std::vector<HvStepLine*> lines;
+    std::vector<HvFloatZoneContainer*> loopBars;
+  };
+  StepLanes stepLanes() {
+    StepLanes all{{&lanes->pitchLane, &lanes->velocityLane, &lanes->gateLane},
+                  {&lanes->pitchLockLane, &lanes->muteLane, &lanes->octaveLane, &lanes->pitchBendLane,
+                   &lanes->chordLane, &lanes->rollLane, &lanes->randomLane},
+                  {&lanes->pitchLoopBar, &lanes->performanceLoopBar, &lanes->velocityLoopBar, &lanes->gateLoopBar}};
+    for (int k = 0; k < kModulationTrackCount; ++k) {
+      all.tables.push_back(&plugin->modulationTracks.track(k).modLane);
+      all.loopBars.push_back(&plugin->modulationTracks.track(k).modLoopZones);
+    }
+    return all;
+  }
+  /** Every lane and loop bar edits `pattern`, as the engine's tick leaves them. */
+  void pointAt(int pattern) {
+    lanes->pointAtPattern(static_cast<float>(pattern));
+    StepLanes all = stepLanes();
+    for (HvTableXY* table : all.tables) table->setRowPosition(static_cast<float>(pattern));
+    for (HvFloatZoneContainer* loopBar : all.loopBars) loopBar->setEditIndex(pattern);
+  }
+  /** The rows of `pattern` of every lane, then the loop zone of every loop bar, in one list. */
+  std::vector<std::vector<float>> contents(int pattern) {
+    std::vector<std::vector<float>> rows;
+    StepLanes all = stepLanes();
+    for (HvTableXY* table : all.tables) rows.push_back(laneRow(*table, pattern));
+    for (HvStepLine* line : all.lines) rows.push_back(laneRow(*line, pattern));
+    for (HvFloatZoneContainer* loopBar : all.loopBars) {
+      const auto [low, high] = firstZone(*loopBar, pattern);
+      rows.push_back({static_cast<float>(low), static_cast<float>(high)});
+    }
+    return rows;
+  }
+  /** A mark of its own on step 3 of every lane and a loop of its own on every loop bar, in `pattern`. */
+  void markEverything(int pattern) {
+    StepLanes all = stepLanes();
+    float mark = 0.02f;
+    for (HvTableXY* table : all.tables) table->setStepInRow(3, pattern, mark += 0.02f);
+    pointAt(pattern);
+    int value = 0;
+    for (HvStepLine* line : all.lines) line->setStep(3, static_cast<float>(value++ % 2 + 1));
+    int low = 0;
+    for (HvFloatZoneContainer* loopBar : all.loopBars) {
+      loopBar->handlerAt(pattern)->zoneAt(0)->setRange(low, low + 2);
+      loopBar->handlerAt(pattern)->rebuildKeyTables();
+      ++low;
+    }
+  }
+  /** Nothing copied yet, as in a process that has just started. */
+  static void emptyTheCopyStores() {
+    for (HvCopyHelper* store : {&tableCopyStore(), &btnLineCopyStore(), &listLineCopyStore(), &zoneStore()}) {
+      store->clear();
+    }
   }
 
   std::unique_ptr<HvUniClient> plugin;
@@ -96,6 +155,42 @@ TEST_F(GlobalLaneCommands, CopyInOnePatternAndPasteInAnotherCarriesEveryLaneAndT
   lanes->pointAtPattern(9.0f);
   click(kGlobalPaste);
   EXPECT_EQ(laneRow(lanes->pitchLane, 9), laneRow(lanes->pitchLane, 0));
+}
+
+TEST_F(GlobalLaneCommands, CopyAndPasteCarryEveryStepLaneAndTheTwelveLoopBars) {
+  StepLanes all = stepLanes();
+  int registered = 0;
+  for (const HvInitInterface* lane : plugin->system.lanes) registered += lane->getId() == 1 ? 1 : 0;
+  EXPECT_EQ(static_cast<std::size_t>(registered), all.tables.size() + all.lines.size());  // the list is whole
+  EXPECT_EQ(all.loopBars.size(), 12u);
+
+  markEverything(0);
+  const std::vector<std::vector<float>> pattern0 = contents(0);
+  ASSERT_NE(pattern0, contents(4));
+  click(kGlobalCopy);
+  pointAt(4);
+  click(kGlobalPaste);
+  EXPECT_EQ(contents(4), pattern0);
+}
+
+TEST_F(GlobalLaneCommands, APasteBeforeAnyCopyChangesNothing) {
+  emptyTheCopyStores();
+  markEverything(2);
+  const std::vector<std::vector<float>> before = contents(2);
+  takeRedrawRequest();
+  click(kGlobalPaste);
+  EXPECT_EQ(contents(2), before);
+  EXPECT_TRUE(takeRedrawRequest());
+}
+
+TEST_F(GlobalLaneCommands, EveryCommandAsksForARedrawOnItsRelease) {
+  for (int index : {kShiftBackward, kShiftForward, kGlobalCopy, kGlobalPaste, kGlobalRandom}) {
+    takeRedrawRequest();
+    plugin->setParameter(index, 0.5f);
+    EXPECT_FALSE(takeRedrawRequest()) << index;
+    plugin->setParameter(index, 0.0f);
+    EXPECT_TRUE(takeRedrawRequest()) << index;
+  }
 }
 
 TEST_F(GlobalLaneCommands, RandomLeavesTheChainAndRepeatLanesAlone) {

@@ -32,6 +32,15 @@ class SettingsCases : public testing_support::PluginModelTest {
     plugin->system.heldBuffers[4][slot] = 1.0f;
     plugin->derivedValues.recomputeAll();
   }
+  void release(int slot) {
+    plugin->system.heldBuffers[4][slot] = 0.0f;
+    plugin->derivedValues.recomputeAll();
+  }
+  /** The setting `index` := `v` as the editor sends it; the key maps follow at the next tick. */
+  void set(int index, float v) {
+    plugin->setParameter(index, v);
+    tick();
+  }
   void tick() { plugin->runSequencerTick(0); }
   int integerOf(int index) { return plugin->record(index).integerValue(); }
   bool shown(int group) { return editorOf(*plugin).visibleGroups().testFlag(group); }
@@ -192,6 +201,64 @@ TEST_F(SettingsCases, KeySyncKeyboardModeRandomRangeAndFileLength) {
   EXPECT_EQ(plugin->keyboardSettings.midiFileBars.load(), 64.0f);
   plugin->setParameter(581, 8.0f / 14.0f + 0.001f);
   EXPECT_EQ(plugin->keyboardSettings.midiFileBars.load(), 12.0f);
+}
+
+// The held-note rules with their settings sent through the parameter entry.
+
+TEST_F(SettingsCases, KeyboardModeOneTakesKey90AsPlusSix) {
+  firstApplication();
+  hold(0, 90.0f);
+  tick();
+  EXPECT_EQ(plugin->sequencer.keys.transposeKey, -1.0f);  // above the split keyboard's keys
+  set(578, 0.5f);
+  EXPECT_EQ(plugin->sequencer.keys.transposeKey, 30.0f);
+  EXPECT_EQ(plugin->derivedValues.routing.keyValue, 18.0f);  // +6 against the neutral key 84
+}
+
+TEST_F(SettingsCases, KeySyncOneQuarterTakesANewKeyAtTheNextBeat) {
+  firstApplication();
+  set(493, 3 * (1 / 6.0f + 0.00001f));  // "1 / 4"
+  plugin->system.playState = 1.0f;
+  plugin->derivedValues.transportChanged();
+  plugin->system.ppqPositionFloat = 0.3f;
+  tick();
+  hold(0, 64.0f);
+  tick();
+  EXPECT_EQ(plugin->sequencer.keys.transposeKey, -1.0f);
+  plugin->system.ppqPositionFloat = 0.99f;
+  tick();
+  EXPECT_EQ(plugin->sequencer.keys.transposeKey, -1.0f);
+  plugin->system.ppqPositionFloat = 1.0f;
+  tick();
+  EXPECT_EQ(plugin->sequencer.keys.transposeKey, 4.0f);
+}
+
+TEST_F(SettingsCases, TheInputOctaveMakesKey42TheLoopersKey) {
+  firstApplication();
+  set(487, 0.75f);  // +12
+  hold(0, 42.0f);
+  EXPECT_EQ(plugin->record(9).normalisedValue(), 1.0f);
+  release(0);
+  EXPECT_EQ(plugin->record(9).normalisedValue(), 0.0f);
+  set(487, 0.5f);
+  hold(0, 42.0f);
+  EXPECT_EQ(plugin->record(9).normalisedValue(), 0.0f);
+}
+
+TEST_F(SettingsCases, RecordingWritesTheKeyByTheKeyboardMode) {
+  firstApplication();
+  set(555, 0.5f);
+  const struct {
+    float mode;
+    float key;
+    float recorded;
+  } cases[] = {{0.0f, 79.0f, 7.0f}, {0.5f, 79.0f, -5.0f}, {0.5f, 100.0f, 12.0f}};
+  for (const auto& c : cases) {
+    set(578, c.mode);
+    hold(0, c.key);
+    release(0);
+    EXPECT_EQ(plugin->sequencerLanes.pitchLane.getStepInRow(0, 0), c.recorded) << c.key << " in mode " << c.mode;
+  }
 }
 
 }  // namespace
