@@ -202,6 +202,9 @@ TEST_F(GlobalLaneCommands, RandomLeavesTheChainAndRepeatLanesAlone) {
   EXPECT_EQ(laneRow(lanes->repeatLane, 0), repeats);
   EXPECT_NE(laneRow(lanes->velocityLane, 0), velocity);
   for (float lock : laneRow(lanes->pitchLockLane, 0)) EXPECT_TRUE(lock == 0.0f || lock == 1.0f);
+  // The button lanes are drawn on or off with even odds: 32 steps all off is a chance of 2^-32.
+  EXPECT_NE(laneRow(lanes->pitchLockLane, 0), std::vector<float>(32, 0.0f));
+  EXPECT_NE(laneRow(lanes->muteLane, 0), std::vector<float>(32, 0.0f));
 }
 
 TEST_F(GlobalLaneCommands, ASwitchChangedByAnotherIndexRunsAtTheNextGlobalCase) {

@@ -116,6 +116,19 @@ TEST_F(ModulationTrackParameters, AnEmptyRangeActsOnTheWholeRow) {
   for (float v : row(4)) EXPECT_FLOAT_EQ(v, 0.55f);
 }
 
+TEST_F(ModulationTrackParameters, InGlobalLoopBarModeEveryTrackActsOnThePitchGroupsRange) {
+  plugin->sequencerLanes.pitchRange.set(2.0f, 6.0f);
+  plugin->setParameter(367, 0.0f);
+  for (int k : {1, 5, 8}) {
+    fill(k, std::vector<float>(32, 0.5f));
+    click(84 + 22 * (k - 1));  // shift up
+    const std::vector<float> after = row(k);
+    for (int step = 0; step < 32; ++step) {
+      EXPECT_FLOAT_EQ(after[static_cast<std::size_t>(step)], step >= 2 && step < 6 ? 0.55f : 0.5f) << k << " " << step;
+    }
+  }
+}
+
 TEST_F(ModulationTrackParameters, RangesFromOutsideAreHeldToTheRow) {
   fill(7, std::vector<float>(32, 0.5f));
   track(7).range.set(-5.0f, 90.0f);

@@ -299,9 +299,13 @@ TEST_F(HvTableTest, SetSizeWaitsForTheViewLock) {
     table.setSize(8, HvTable::kKeepValues);
     done = true;
   });
+  // A loaded machine may start the thread late: wait for it to arrive rather than for a fixed time.
+  for (int ms = 0; ms < 5000 && !table.hasFlags(HvTable::kBusy); ++ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(table.hasFlags(HvTable::kBusy));  // a view that polls sees the resize coming
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_FALSE(done.load());
-  EXPECT_TRUE(table.hasFlags(HvTable::kBusy));  // a view that polls sees the resize coming
   table.flags.fetch_and(~HvTable::kViewLock);
   resizer.join();
   EXPECT_EQ(table.getCount(), 8);
