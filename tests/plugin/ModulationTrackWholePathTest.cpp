@@ -178,6 +178,20 @@ TEST_F(ModulationTrackWholePath, AllModulationsOffFreezesEveryTrack) {
   EXPECT_EQ(controllers().back().data2, static_cast<int>(step7 * 127.0f));
 }
 
+TEST_F(ModulationTrackWholePath, AChangeAFullBufferDroppedGoesOutAtTheNextTick) {
+  plugin->setParameter(38, 0.5f);
+  setTarget(1, 7);
+  for (int step = 1; step < 8; ++step) setStep(1, 0, step, 0.5f);
+  playPatternFromTheChain(0);
+  while (samplesRun + frames <= stepSample(1)) runBlock();
+  for (int i = 0; i < 256; ++i) plugin->midiOut.addControllerEvent(0, 1, 1, 0);  // the block's output is full
+  runBlock();
+  EXPECT_TRUE(controllers(7).empty());
+  runBlock();
+  const int64_t nextBlock = samplesRun - frames;
+  EXPECT_EQ(controllers(7), (std::vector<ReceivedEvent>{{nextBlock, 0, 0xB0, 7, 63}}));
+}
+
 TEST_F(ModulationTrackWholePath, EachTrackDrivesItsInternalTargetBesideItsMidi) {
   const int targets[] = {17, 18, 19, 20, 25, 26, 27, 35};
   for (int k = 1; k <= 8; ++k) {
