@@ -29,7 +29,10 @@ void ModulationTracks::evaluate(ModulationTrack& t, const ModulationTickInputs& 
 
   t.modLane.setRowPosition(static_cast<float>(clampIndex(in.pattern, kLanePatterns)));
   t.modLane.copyCurrentRowValues(t.rowValues.data());
-  const float v = t.rowValues[static_cast<std::size_t>(clampIndex(t.playback.playPosition, kLaneSteps))];
+  float v = t.rowValues[static_cast<std::size_t>(clampIndex(t.playback.playPosition, kLaneSteps))];
+  // A step from a file may be NaN, which never equals the value seen before:
+  // read as 0 it is sent once, not at every tick, and never reaches a target.
+  if (std::isnan(v)) v = 0.0f;
   if (v != t.laneValueSeen) {
     t.laneValueSeen = v;
     t.currentValue = v;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "plugin/HvUniClient.h"
@@ -296,6 +297,18 @@ TEST_F(ModulationTrackTick, ZonesAndValuesFromFilesStayInBounds) {
   EXPECT_NE(std::find(sent.begin(), sent.end(), cc7(0)), sent.end());    // −3 × 127
   EXPECT_NE(std::find(sent.begin(), sent.end(), cc7(127)), sent.end());  // 7.5 × 127
   EXPECT_EQ(track(6).lastSentMidi, 7.5f * 127.0f);
+}
+
+TEST_F(ModulationTrackTick, ANotANumberStepFromAFileReadsAsZeroAndIsSentOnce) {
+  only(1);
+  in.internalGates[0] = 1.0f;
+  tick(1.0);
+  setStep(1, 1, 0.5f);
+  EXPECT_EQ(tick(1.0), std::vector<Sent>{cc7(63)});
+  setStep(1, 1, std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(tick(1.0), std::vector<Sent>{cc7(0)});
+  EXPECT_TRUE(tick(1.0).empty());  // not again at every tick
+  EXPECT_EQ(out.internal, (std::vector<std::pair<int, float>>{{17, 0.5f}, {17, 0.0f}}));
 }
 
 TEST_F(ModulationTrackTick, AChangeDroppedByAFullBufferGoesOutAtTheNextTick) {

@@ -202,6 +202,7 @@ TEST_F(ModulationTrackWholePath, EachTrackDrivesItsInternalTargetBesideItsMidi) 
     setStep(k, 0, 2, 0.05f * static_cast<float>(k));
   }
   playPatternFromTheChain(0);
+  host.clearRecords();
   for (int n = 1; n <= 2; ++n) {
     runThroughStep(n);
     for (int k = 1; k <= 8; ++k) {
@@ -213,6 +214,7 @@ TEST_F(ModulationTrackWholePath, EachTrackDrivesItsInternalTargetBesideItsMidi) 
   ASSERT_EQ(sent.size(), 16u);
   EXPECT_EQ(sent[4], controllerAt(1, 25, static_cast<int>(0.1f * 5.0f * 127.0f)));   // track 5
   EXPECT_EQ(sent[15], controllerAt(2, 28, static_cast<int>(0.05f * 8.0f * 127.0f)));  // track 8
+  EXPECT_TRUE(host.callsWith(audioMasterAutomate).empty());  // the host is not told
 }
 
 TEST_F(ModulationTrackWholePath, AClosedGateAppliesNothingUntilTheTrackAndAllModulationsAreOn) {
