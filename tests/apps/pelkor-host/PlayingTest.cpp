@@ -1,6 +1,7 @@
 // What pelkor-host renders once the plug-in plays: which held keys start and
 // transpose the pattern, the synthesizer's level, the tempo the MIDI file
-// states, and presets against the sessions they came from.
+// states, block lengths and rates, and presets against the sessions they
+// came from.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,18 @@ Rendered render(const TempDir& folder, std::vector<std::string> arguments) {
   return rendered;
 }
 
+// Expects `played` to be `reference` moved by `semitones`, note for note.
+void expectNotesMoved(const std::vector<FileNote>& played, const std::vector<FileNote>& reference, int semitones,
+                      const std::string& label) {
+  ASSERT_EQ(played.size(), reference.size()) << label;
+  for (std::size_t i = 0; i < played.size(); ++i) {
+    EXPECT_EQ(played[i].tick, reference[i].tick) << label << " note " << i;
+    EXPECT_EQ(played[i].endTick, reference[i].endTick) << label << " note " << i;
+    EXPECT_EQ(played[i].velocity, reference[i].velocity) << label << " note " << i;
+    EXPECT_EQ(played[i].key, reference[i].key + semitones) << label << " note " << i;
+  }
+}
+
 TEST(PelkorHostPlays, TranspositionKeysMoveThePatternsNotesAndKeepItsRhythm) {
   TempDir folder;
   std::map<std::string, std::vector<FileNote>> notes;
@@ -50,16 +63,8 @@ TEST(PelkorHostPlays, TranspositionKeysMoveThePatternsNotesAndKeepItsRhythm) {
   // C4 is the key that leaves the pattern where it is.
   const Case cases[] = {{"E1 D3", "E1 C3", 2}, {"E1 C3", "E1", -12}, {"E1 C4", "E1", 0}};
   for (const Case& c : cases) {
-    const std::vector<FileNote>& played = notes[c.held];
-    const std::vector<FileNote>& reference = notes[c.reference];
-    ASSERT_EQ(played.size(), 16u) << c.held;
-    ASSERT_EQ(played.size(), reference.size()) << c.held;
-    for (std::size_t i = 0; i < played.size(); ++i) {
-      EXPECT_EQ(played[i].tick, reference[i].tick) << c.held << " note " << i;
-      EXPECT_EQ(played[i].endTick, reference[i].endTick) << c.held << " note " << i;
-      EXPECT_EQ(played[i].velocity, reference[i].velocity) << c.held << " note " << i;
-      EXPECT_EQ(played[i].key, reference[i].key + c.semitones) << c.held << " note " << i;
-    }
+    EXPECT_EQ(notes[c.held].size(), 16u) << c.held;
+    expectNotesMoved(notes[c.held], notes[c.reference], c.semitones, c.held);
   }
 }
 
@@ -101,6 +106,31 @@ TEST(PelkorHostPlays, TheMidiFileCountsInTheTempoThePlugInPlays) {
     const std::vector<FileNote> notes = notesOf(one.midi);
     ASSERT_EQ(notes.size(), 16u) << c.tempo;
     for (std::size_t i = 0; i < notes.size(); ++i) EXPECT_EQ(notes[i].tick, kSixteenth * i) << c.tempo;
+  }
+}
+
+TEST(PelkorHostPlays, BlocksOfAnyLengthPlayTheSameSamplesAndNotes) {
+  TempDir folder;
+  // The plug-in's control tick runs on across blocks.
+  const Rendered fixed = render(folder, {"--seconds", "0.5"});
+  ASSERT_EQ(notesOf(fixed.midi).size(), 4u);
+  for (const char* block : {"1", "33", "4096"}) {
+    const Rendered variable = render(folder, {"--seconds", "0.5", "--block", block});
+    EXPECT_EQ(variable.wav.samples, fixed.wav.samples) << block;
+    EXPECT_EQ(variable.midiBytes, fixed.midiBytes) << block;
+  }
+}
+
+TEST(PelkorHostPlays, EveryRatePlaysTheSameNotes) {
+  TempDir folder;
+  const std::vector<FileNote> reference = notesOf(render(folder, {"--seconds", "1"}).midi);
+  ASSERT_EQ(reference.size(), 8u);
+  // From 44.1 kHz up a 32-sample control tick is shorter than the file's
+  // 1/240-quarter grid; at lower rates a note may start one tick late.
+  for (const char* rate : {"48000", "96000", "196000"}) {
+    const Rendered other = render(folder, {"--seconds", "1", "--rate", rate});
+    expectNotesMoved(notesOf(other.midi), reference, 0, rate);
+    EXPECT_GT(peakDbfs(other.wav), -30.0) << rate;
   }
 }
 
