@@ -680,8 +680,19 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
 
   // --- Settings, host kind and indicator gate ---------------------------------------------
  public:
-  /** The MIDI-file recorder attached to the MIDI output; nothing attaches one, so it stays null. */
-  MidiFileRecorder* attachedRecorder = nullptr;
+  /**
+   * Recording the MIDI output into a file, for a recorder driver that runs
+   * the blocks itself (see HvUniClientRecording.cpp): the recorder its
+   * blocks hand their MIDI to, the flag that makes them do so, and the time
+   * record they play by while it is set, which the driver moves on.
+   */
+  std::atomic<MidiFileRecorder*> attachedRecorder{nullptr};
+  std::atomic<bool> midiFileRecording{false};
+  VstTimeInfo recordingTimeInfo{};
+  /** Attaches `recorder` (null: detaches) with the engine held off. */
+  void attachRecorder(MidiFileRecorder* recorder);
+  /** Writes the attached recorder's file with the engine held off; false without a recorder or when writing fails. */
+  bool writeRecordedMidiFile(const char* path);
   /** The settings "ignorePrgChange" (1.0: MIDI program changes are dropped) and "CC Map Recall isolate". */
   std::atomic<float> ignoreProgramChange{1.0f};
   std::atomic<float> ccMapRecallIsolate{0.0f};
@@ -709,6 +720,9 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
 
    private:
     HvUniClient& plugin_;
+    // What the block's time request found: whether it records, and the position its MIDI is recorded at.
+    bool recordingBlock_ = false;
+    double blockPosition_ = 0.0;
   };
   BlockHooks blockHooks_{*this};
 

@@ -3,8 +3,14 @@
 
 #include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
+#include "plugin/MidiFileRecorder.h"
 
 void HvUniClient::processReplacing(float** inputs, float** outputs, VstInt32 frames) {
+  if (midiFileRecording.load()) {
+    // A recorder driver runs the blocks itself: the host's calls play nothing.
+    EngineBlock::writeSilence(outputs, frames);
+    return;
+  }
   // Marks this thread as the audio thread for the block: lane commands a
   // learned controller sends from inside it wait for the editor's idle pass.
   const AudioThreadScope audioThread;
@@ -23,10 +29,21 @@ void HvUniClient::processBlock(float**, float** outputs, VstInt32 frames) {
 
 VstInt32 HvUniClient::BlockHooks::processLevel() { return plugin_.getCurrentProcessLevel(); }
 
-const VstTimeInfo* HvUniClient::BlockHooks::timeInfo() { return plugin_.getTimeInfo(EngineBlock::kTimeInfoMask); }
+const VstTimeInfo* HvUniClient::BlockHooks::timeInfo() {
+  recordingBlock_ = plugin_.midiFileRecording.load();
+  const VstTimeInfo* time =
+      recordingBlock_ ? &plugin_.recordingTimeInfo : plugin_.getTimeInfo(EngineBlock::kTimeInfoMask);
+  blockPosition_ = time != nullptr ? time->ppqPos : 0.0;
+  return time;
+}
 
 void HvUniClient::BlockHooks::sendMidiOutput(VstEvents* events) {
-  // The MIDI-file recorder's hand-over of the block's events comes here.
+  MidiFileRecorder* recorder = plugin_.attachedRecorder.load();
+  if (recordingBlock_ && recorder != nullptr) {
+    // Every event of the block at the block's position; the host gets none of them.
+    recorder->recordBlockEvents(*events, blockPosition_);
+    return;
+  }
   plugin_.sendVstEventsToHost(events);
 }
 

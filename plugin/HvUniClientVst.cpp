@@ -102,6 +102,7 @@ VstInt32 HvUniClient::getNumMidiInputChannels() { return 1; }
 VstInt32 HvUniClient::getNumMidiOutputChannels() { return 16; }
 
 VstInt32 HvUniClient::processEvents(VstEvents* events) {
+  if (midiFileRecording.load()) return 1;  // a recording plays what it holds, not the host's MIDI
   return pendingInput.processEvents(events, modelEditing, ignoreProgramChange);
 }
 

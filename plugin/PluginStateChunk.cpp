@@ -126,7 +126,8 @@ bool HvUniClient::writeStateChunk(HvChunk* chunk, int bank) {
 
 bool HvUniClient::readStateChunk(HvChunk* chunk, int bank, bool fullRestore, bool silent, bool noWait,
                                  bool findPresetFiles) {
-  if (chunk == nullptr) return false;
+  // A recording keeps the state it started with.
+  if (chunk == nullptr || midiFileRecording.load()) return false;
   StateModel model(*this);
   return ::readStateChunk(*chunk, bank,
                           {.fullRestore = fullRestore, .silent = silent, .noWait = noWait,
