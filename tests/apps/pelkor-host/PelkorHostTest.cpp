@@ -213,19 +213,29 @@ TEST(PelkorHost, BadSessionFilesFailNamingTheFileAndWriteNothing) {
   wrongMagic[56 + 16] = static_cast<char>(wrongMagic[56 + 16] ^ 0xFF);  // the state header's magic word
   std::string random(200, '\0');
   for (std::size_t i = 0; i < random.size(); ++i) random[i] = static_cast<char>((i * 131 + 7) & 0xFF);
-  const std::pair<const char*, std::string> cases[] = {
-      {"truncated.ses", good.substr(0, 40)}, {"size.ses", wrongSize}, {"id.ses", otherId}, {"magic.ses", wrongMagic},
-      {"random.ses", random}};
-  for (const auto& [name, bytes] : cases) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* reason;
+  };
+  const Case cases[] = {{"truncated.ses", good.substr(0, 40), "truncated"},
+                        {"size.ses", wrongSize, "size word"},
+                        {"id.ses", otherId, "chunk id 'XVPK'"},
+                        {"magic.ses", wrongMagic, "refused"},
+                        {"random.ses", random, "size word"}};
+  for (const auto& [name, bytes, reason] : cases) {
     writeFile(folder.file(name), bytes);
     const HostRun run = runHost(folder, {"render", "--seconds", "0.1", "--session-in", name, "--wav", "out.wav", "--midi",
                                      "out.mid", "--session-out", "out.ses"});
     EXPECT_EQ(run.status, 1) << name;
-    EXPECT_NE(run.err.find(name), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("pelkor-host: " + std::string(name) + ": "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(folder.file("out.wav"))) << name;
     EXPECT_FALSE(std::filesystem::exists(folder.file("out.mid"))) << name;
     EXPECT_FALSE(std::filesystem::exists(folder.file("out.ses"))) << name;
   }
+  const HostRun plugInsWord = runHost(folder, {"render", "--seconds", "0.1", "--session-in", "magic.ses"});
+  EXPECT_NE(plugInsWord.err.find("This is no valid Pelkor format!"), std::string::npos) << "the plug-in says why";
   const HostRun missing = runHost(folder, {"render", "--session-in", "none.ses"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("none.ses"), std::string::npos);
