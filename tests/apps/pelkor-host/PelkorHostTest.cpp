@@ -201,6 +201,36 @@ TEST(PelkorHost, ASavedSessionRestoresAndSavesAgainByteForByte) {
   EXPECT_EQ(readFile(folder.file("two.ses")), one);
 }
 
+TEST(PelkorHost, StateGoesOnInItsOrderWhateverTheOrderOfTheOptions) {
+  TempDir folder;
+  ASSERT_EQ(runHost(folder, {"render", "--quiet", "--seconds", "0.1", "--set", "5=0.75", "--session-out", "a.ses"}).status, 0);
+  ASSERT_EQ(runHost(folder, {"render", "--quiet", "--seconds", "0.1", "--set", "5=0.25", "--session-out", "b.ses"}).status, 0);
+  writeFile(folder.file("b.hve"), readFile(folder.file("b.ses")).substr(56));
+  // The session, then the preset, then each --set in turn.
+  struct Case {
+    std::vector<std::string> options;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {{"--session-in", "a.ses"}, "75.00 %"},
+      {{"--session-in", "a.ses", "--preset", "b.hve"}, "25.00 %"},
+      {{"--preset", "b.hve", "--session-in", "a.ses"}, "25.00 %"},
+      {{"--set", "5=0.5", "--session-in", "a.ses"}, "50.00 %"},
+      {{"--set", "5=0.5", "--preset", "b.hve", "--set", "5=0.125"}, "12.50 %"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments{"params"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const HostRun run = runHost(folder, arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(lines(run.out)[4], std::string("5\tMidi_Out_Transpo_\t") + c.shown) << c.options[0] << " " << c.options[1];
+  }
+  // --bypass comes last: a --set of the bypass control does not undo it.
+  const HostRun bypassed = runHost(folder, {"render", "--quiet", "--seconds", "0.5", "--bypass", "--set", "1=0", "--wav", "b.wav"});
+  ASSERT_EQ(bypassed.status, 0) << bypassed.err;
+  EXPECT_EQ(peakDbfs(*readWav(folder.file("b.wav"))), -INFINITY);
+}
+
 TEST(PelkorHost, BadSessionFilesFailNamingTheFileAndWriteNothing) {
   TempDir folder;
   ASSERT_EQ(runHost(folder, {"render", "--quiet", "--seconds", "0.1", "--session-out", "good.ses"}).status, 0);
