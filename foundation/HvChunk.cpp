@@ -91,10 +91,11 @@ bool HvChunk::readHeader(bool silent) {
   magic = readInt();
   // Payload readers trust `size`: a length that is no header or that claims
   // more words than are here must not send them past the data.
-  if (total >= headerWords() && total <= capacity_) {
+  const int32_t stored = storedWords();
+  if (total >= headerWords() && total <= stored) {
     size = total;
   } else {
-    size = capacity_;
+    size = stored;
     overrun_ = true;
   }
   if (magic != kMagic) {

@@ -67,6 +67,7 @@ class HvChunk {
    * and `magic`; cursor 5. Word 0 is taken as `size` only from 5 up to the words attached;
    * otherwise `size` is the words attached and the overrun flag is raised (so the whole
    * image must be attached: a header read from its first 20 bytes alone counts as short).
+   * A file-backed chunk reads at its stream's position (rewind it first) and is bounded by its file.
    * Another magic shows "\t This is no valid <product> format!" unless `silent` and answers false.
    */
   bool readHeader(bool silent);
@@ -171,6 +172,14 @@ class HvChunk {
   float sampleRate = kDefaultSampleRate;
   /** Total words of the last header read (bounded to the words attached). */
   int32_t size = 0;
+
+ protected:
+  /** Words the chunk's image holds, which bound the header's total: the words attached (a file-backed chunk: its file's). */
+  virtual int32_t storedWords() const { return capacity_; }
+  /** Raises the sticky overrun flag without moving the cursor (a file-backed chunk's read past its file's end). */
+  void markOverrun() { overrun_ = true; }
+  /** Clears the overrun flag (a file-backed chunk starting over at its file's beginning). */
+  void clearOverrun() { overrun_ = false; }
 
  private:
   /** Storing: the `count` words to fill at the cursor, or null (counting, or no room: overrun). Moves the cursor. */
