@@ -7,10 +7,12 @@
 #include <string>
 
 #include "foundation/HvChunk.h"
+#include "plugin/AudioThread.h"
 #include "plugin/EngineHandshake.h"
 #include "plugin/HvUniClient.h"
 #include "plugin/PatternParameters.h"
 #include "plugin/PluginEditor.h"
+#include "plugin/SampleSearch.h"
 #include "plugin/StateChunk.h"
 
 namespace {
@@ -85,8 +87,12 @@ class HvUniClient::StateModel : public StateChunkModel {
     const std::string file = plugin_.presetNames[static_cast<std::size_t>(index)] + ".hve";
     plugin_.presetFolderNames[static_cast<std::size_t>(index)] = plugin_.findPresetFolder(root, file, index);
   }
-  // No stored record of this product links a sample record.
-  void searchSample(HvChunkableClass&, bool) override {}
+  // No stored record of this product links a sample record; a state that
+  // holds one (another product's bank) still finds its files.
+  void searchSample(HvSampleDataInterface& sample, bool silent) override {
+    if (noWait_ || onAudioThread()) return;  // the audio thread never searches or asks
+    sampleSearch_.search(sample, silent);
+  }
 
   void beginStateRead(bool noWait) override {
     noWait_ = noWait;
@@ -115,6 +121,7 @@ class HvUniClient::StateModel : public StateChunkModel {
 
   HvUniClient& plugin_;
   bool noWait_ = false;
+  SampleSearch sampleSearch_{&plugin_};  // one per state read: its remembered folder lasts for the read
   std::optional<EngineWriterGuard> guard_;
   std::optional<AudioThreadWriteRequest> audioThreadRequest_;
 };

@@ -26,7 +26,7 @@
 
 class ControlDescriptor;
 class HvChunk;
-class HvChunkableClass;
+class HvSampleDataInterface;
 
 /** What the state chunk reads and writes of a plug-in. Called on the thread of the read or write. */
 class StateChunkModel {
@@ -78,7 +78,7 @@ class StateChunkModel {
    * A sample record (chunk id 1) whose reader did not find its file: search
    * for it, asking the user unless `silent`. Never on the audio thread's read.
    */
-  virtual void searchSample(HvChunkableClass& sample, bool silent) = 0;
+  virtual void searchSample(HvSampleDataInterface& sample, bool silent) = 0;
 
   /** Before anything changes: hold the engine block off (waiting for it unless `noWait`). */
   virtual void beginStateRead(bool noWait) = 0;
@@ -93,7 +93,7 @@ class StateChunkModel {
 struct StateReadOptions {
   bool fullRestore = false;  ///< also the per-user records, program and folder; always replaces the bindings
   bool silent = false;       ///< no message on a refusal
-  bool noWait = false;       ///< the audio thread's read: no waiting, no sample search, the tick counter kept
+  bool noWait = false;       ///< the audio thread's read: no waiting, no sample record read or searched, the tick counter kept
   bool findPresetFiles = false;  ///< look up the folder of each preset name read
 };
 

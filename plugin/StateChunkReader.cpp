@@ -6,6 +6,7 @@
 #include "foundation/HvChunk.h"
 #include "foundation/HvChunkableClass.h"
 #include "foundation/HvMouseAreaChunk.h"
+#include "foundation/HvSampleDataInterface.h"
 #include "foundation/LibraryGlobals.h"
 #include "foundation/MessageBox.h"
 #include "plugin/ControlDescriptor.h"
@@ -156,9 +157,17 @@ void applyRecords(HvChunk& chunk, int bank, const StateReadOptions& options, Sta
     const bool applies = descriptor != nullptr && (!descriptor->keptInRegistry || fullRestore);
     if (descriptor != nullptr && descriptor->linkedObject != nullptr) {
       HvChunkableClass& object = *descriptor->linkedObject;
-      const int read = readObjectRecord(chunk, object, n, !applies);
-      if (read == 0 && object.chunkId() == kChunkIdSampleData && !options.noWait) {
-        model.searchSample(object, options.silent);
+      auto* sample =
+          object.chunkId() == kChunkIdSampleData ? dynamic_cast<HvSampleDataInterface*>(&object) : nullptr;
+      // A sample record loads its file as it reads: the audio thread's read
+      // (a program change) does no I/O, so it reads past the record.
+      const bool skip = !applies || (sample != nullptr && options.noWait);
+      const int read = readObjectRecord(chunk, object, n, skip);
+      if (sample != nullptr) {
+        if (read == 0 && !options.noWait) model.searchSample(*sample, options.silent);
+        if (descriptor->valuePointer != nullptr) {
+          descriptor->valuePointer->store(static_cast<float>(sample->frameCount()));
+        }
       }
       if (const auto* area = dynamic_cast<const HvMouseAreaChunk*>(&object)) {
         const float* third = area->targets[2];

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "foundation/ByteOrder.h"
 #include "foundation/HvChunk.h"
 #include "foundation/HvChunkableClass.h"
+#include "foundation/HvSampleDataInterface.h"
 #include "tests/plugin/AllocationCounter.h"
 #include "tests/plugin/StateChunkTestModel.h"
 #include "tests/support/ScriptedInteraction.h"
@@ -275,18 +277,25 @@ TEST(StateChunk, AnObjectReadsOnlyItsOwnRecord) {
   EXPECT_EQ(target.names, source.names);
 }
 
-/** A sample record: one word, the answer its reader gives. */
-class SampleRecord : public HvChunkableClass {
+/** A sample record: one word, the answer its reader gives; it records how it was read. */
+class SampleRecord : public HvSampleDataInterface {
  public:
-  explicit SampleRecord(int answer) : HvChunkableClass(kChunkIdSampleData), answer_(answer) {}
-  int readChunk(HvChunk* chunk, bool) override {
+  explicit SampleRecord(int answer) : answer_(answer) {}
+  int readChunk(HvChunk* chunk, bool skip) override {
     chunk->readInt();
+    skips.push_back(skip);
     return answer_;
   }
   void writeChunk(HvChunk* chunk) override { chunk->writeInt(answer_); }
+  const std::string& filePath() const override { return path_; }
+  int32_t frameCount() const override { return 441; }
+  bool loadFromFile(const char*, int32_t, int32_t) override { return false; }
+
+  std::vector<bool> skips;
 
  private:
   int answer_;
+  std::string path_ = "kick.wav";
 };
 
 TEST(StateChunk, AMissingSampleIsSearchedForExceptOnTheAudioThread) {
@@ -294,19 +303,24 @@ TEST(StateChunk, AMissingSampleIsSearchedForExceptOnTheAudioThread) {
     int answer;
     StateReadOptions options;
     std::vector<bool> searches;
+    bool skipped;
   };
   const Case cases[] = {
-      {0, {}, {false}},
-      {0, {.silent = true}, {true}},
-      {0, {.noWait = true}, {}},  // a program change never searches
-      {1, {}, {}},                // found by its reader
+      {0, {}, {false}, false},
+      {0, {.silent = true}, {true}, false},
+      {0, {.noWait = true}, {}, true},  // a program change neither loads nor searches
+      {1, {}, {}, false},               // found by its reader
   };
   for (const Case& c : cases) {
     SampleRecord sample(c.answer);
     StateChunkTestModel model;
     model.addObjectRecord(600, &sample);
+    std::atomic<float> frames{-1.0f};
+    model.stateList(0).back()->valuePointer = &frames;
     ASSERT_TRUE(readWords(model.image(), model, 0, c.options));
     EXPECT_EQ(model.searches, c.searches) << c.answer;
+    EXPECT_EQ(sample.skips, std::vector<bool>{c.skipped}) << c.answer;
+    EXPECT_EQ(frames.load(), 441.0f) << "the value takes the sample's frame count";
   }
 }
 

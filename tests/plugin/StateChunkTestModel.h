@@ -130,7 +130,7 @@ class StateChunkTestModel : public StateChunkModel {
   float tempo() const override { return 133.0f; }
   float sampleRate() const override { return 48000.0f; }
   void locatePresetFile(int index) override { located.push_back(index); }
-  void searchSample(HvChunkableClass&, bool silent) override { searches.push_back(silent); }
+  void searchSample(HvSampleDataInterface&, bool silent) override { searches.push_back(silent); }
   void beginStateRead(bool noWait) override {
     ++begun;
     waited = !noWait;
