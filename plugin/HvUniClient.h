@@ -53,6 +53,7 @@
 #include "plugin/ParameterRecord.h"
 #include "plugin/PatternParameters.h"
 #include "plugin/PresetCategory.h"
+#include "plugin/PresetRandom.h"
 #include "plugin/SequencerControl.h"
 #include "plugin/SequencerLaneLinks.h"
 #include "plugin/SequencerLanes.h"
@@ -66,6 +67,7 @@
 
 class EditorKeyboardHook;
 class MidiFileRecorder;
+class NamedChunk;
 class PresetFolderLibrary;
 
 class HvChunk;
@@ -242,14 +244,37 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   /** The eight modulation tracks' evaluation and output, after the voices. Audio thread. */
   void runModulationTracks(int tickOffset);
 
-  // --- Operations whose work is built elsewhere (UnbuiltServices.cpp until then) -----------
+  // --- Presets (HvUniClientPresetFiles.cpp, HvUniClientPresetFolders.cpp) -----------------
+  // Banks other than 0 are bank 1. User-interface thread, except where said.
 
-  /** Loads a preset file into `bank` (null path: asks; null extension: "hve"); the last argument is not used. */
+  /**
+   * Loads the preset file `path` into `bank` (null path: a load dialog asks;
+   * null extension: "hve"); the last argument is not used. A missing, short,
+   * foreign or damaged file changes nothing: another magic, a newer
+   * chunk-format version and the state reader's refusals are told to the user.
+   */
   void loadPreset(const char* path, int bank, const char* extension, int unused);
-  /** Loads a random preset of the library into bank 0. User-interface thread. */
+  /** Saves `bank`'s state as the preset file `path` (null: a save dialog asks; null extension: "hve"); true when written. */
+  bool savePreset(const char* path, int bank, const char* extension);
+  /** Loads the file after the current preset in the folder "presetpath<bank>" (wrapping; the first when the current one is not there). */
+  void loadNextPreset(int bank);
+  /** Loads the file before the current preset in the folder "presetpath<bank>" (wrapping; the last when the current one is not there). */
+  void loadPreviousPreset(int bank);
+  /** Loads a random preset of a random library folder that holds two or more into bank 0; nothing when there is none. */
   void loadRandomPreset();
-  /** The name of the folder at or below `folder` that holds `fileName` (empty when none); records the file in `presetFiles[bank]`. */
+  /** The name of the folder at or below `folder` that holds `fileName` (empty when none); a file in a sub-folder is recorded in `presetFiles[bank]`. Host or user-interface thread. */
   std::string findPresetFolder(std::string folder, std::string fileName, int bank);
+  /**
+   * Asks for the preset folder of `bank` and stores it in "presetpath<bank>"
+   * (bank 0: also "presetpath", a rescan of the library and the program
+   * count); the folder is copied into `out` (null: not copied), which holds
+   * HvFileChooser::kPathBytes. False when the dialog was cancelled.
+   */
+  bool choosePresetFolder(char* out, int bank);
+  /** Reads library preset `preset` into bank 0 through a view of its words, so that its own cursor stays the audio thread's. Host or user-interface thread. */
+  bool readLibraryPreset(const NamedChunk& preset, bool findPresetFiles);
+
+  // --- Operations whose work is built elsewhere (UnbuiltServices.cpp until then) -----------
   /** The engine's display arrays for the editor. User-interface thread (the editor's idle pass). */
   void updateDisplayArrays();
 
@@ -426,6 +451,8 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   std::atomic<int> currentPresetFolder{0};
   /** Every preset of the preset root's folders; null when it could not be made. */
   std::unique_ptr<PresetFolderLibrary> presetLibrary;
+  /** The random preset's draws. */
+  PresetRandom presetRandom;
   /** Group flag sets nothing reads: sixteen, and two beside each of two control groups. */
   std::array<GroupFlagSet, 16> groupFlagSets;
   std::array<GroupFlagSet, 2> firstControlGroupFlags;

@@ -65,7 +65,8 @@ void HvUniClient::setProgram(VstInt32 program) {
     if (preset == nullptr) return;
   }
 
-  readStateChunk(preset, 0, false, false, false, false);
+  // A preset the state reader refuses keeps the current state and its names.
+  if (!readLibraryPreset(*preset, false)) return;
   presetNames[0] = preset->name;
 
   if (char root[kPresetPathBytes]; readPresetPathSetting(root, 0)) {

@@ -19,10 +19,12 @@ std::optional<std::vector<FolderEntry>> listFolderEntries(const std::string& fol
     std::error_code statusError;
     const fs::file_status status = it->status(statusError);  // follows links
     if (statusError) continue;
+    std::error_code linkError;
+    const bool isLink = it->is_symlink(linkError) && !linkError;
     if (fs::is_directory(status)) {
-      entries.push_back({it->path().filename().string(), true});
+      entries.push_back({it->path().filename().string(), true, isLink});
     } else if (fs::is_regular_file(status)) {
-      entries.push_back({it->path().filename().string(), false});
+      entries.push_back({it->path().filename().string(), false, isLink});
     }
   }
   if (error) return std::nullopt;

@@ -11,10 +11,11 @@
 
 namespace win {
 
-/** One entry of a folder: its name (no path) and whether it is a folder. */
+/** One entry of a folder: its name (no path), whether it is a folder, and whether it is a symbolic link (to either). */
 struct FolderEntry {
   std::string name;
   bool isFolder = false;
+  bool isLink = false;
 };
 
 /**

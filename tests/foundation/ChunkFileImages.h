@@ -35,4 +35,9 @@ inline std::string presetFile(int32_t format, int32_t version, int32_t dataId = 
   return chunkFile({0, static_cast<uint32_t>(format), static_cast<uint32_t>(version), static_cast<uint32_t>(dataId)});
 }
 
+/** File bytes of the smallest bank-0 state the state reader takes: no records, bindings or names, tail version 0. */
+inline std::string emptyStateFile() {
+  return chunkFile({0, 1, 4, 20709, static_cast<uint32_t>(-1), static_cast<uint32_t>(-3), 0, 0});
+}
+
 }  // namespace chunk_files

@@ -12,12 +12,13 @@
 #include "plugin/HvUniClient.h"
 #include "tests/foundation/ChunkFileImages.h"
 #include "tests/plugin/PluginTestSupport.h"
+#include "tests/plugin/PresetFileRig.h"
 #include "tests/support/ScriptedVstHost.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-using chunk_files::presetFile;
+using chunk_files::emptyStateFile;
 using testing_support::TempDir;
 using testing_support::writeSetting;
 
@@ -25,7 +26,7 @@ class PluginPrograms : public testing_support::PluginModelTest {
  protected:
   void addPreset(const std::string& folder, const std::string& name) {
     std::filesystem::create_directories(root.path() / folder);
-    testing_support::writeFile((root.path() / folder / (name + ".hve")).string(), presetFile(1, 4));
+    testing_support::writeFile((root.path() / folder / (name + ".hve")).string(), emptyStateFile());
   }
 
   /** A plug-in over the preset root, attached to the host; it outlives the host. */
@@ -85,6 +86,29 @@ TEST_F(PluginPrograms, SteppingPastAFoldersEndsMovesAcrossFolders) {
     EXPECT_EQ(plugin->presetNames[0], step.name);
   }
   EXPECT_EQ(plugin->presetCountInCurrentFolder(), 2);
+}
+
+TEST_F(PluginPrograms, SelectingAProgramLoadsItsPresetAndNamesItsFolder) {
+  for (const char* name : {"a1", "a2"}) {
+    auto writer = makePlugin();
+    writer->setParameter(0, name[1] == '1' ? 0.25f : 0.5f);  // the root key
+    writer->presetNames[0] = name;
+    testing_support::writePresetFile(*writer, root.path() / "A" / (std::string(name) + ".hve"));
+  }
+  HvUniClient* plugin = attachedPlugin();
+
+  setProgram(1);
+  EXPECT_EQ(plugin->storedValue(0), 0.5f);
+  EXPECT_EQ(plugin->presetNames[0], "a2");
+  EXPECT_EQ(plugin->presetFolderNames[0], "A");
+  EXPECT_EQ(plugin->presetFiles[0], (root.path() / "A" / "a2.hve").string());
+
+  // The library holds its presets in memory; the folder search looks on disk.
+  std::filesystem::remove(root.path() / "A" / "a1.hve");
+  setProgram(0);
+  EXPECT_EQ(plugin->storedValue(0), 0.25f);
+  EXPECT_EQ(plugin->presetNames[0], "a1");
+  EXPECT_EQ(plugin->presetFolderNames[0], ":-(");
 }
 
 TEST_F(PluginPrograms, SelectingTheCurrentProgramDoesNothing) {

@@ -12,7 +12,6 @@
 
 #include "foundation/HvChunk.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/RateAndTempoSetup.h"
 #include "tests/plugin/PluginTestSupport.h"
 #include "tests/plugin/StateChunkTestModel.h"
 #include "tests/support/ScriptedInteraction.h"
@@ -25,16 +24,10 @@ using testing_support::sessionChunk;
 using testing_support::PluginModelTest;
 using testing_support::ScriptedInteraction;
 using testing_support::ScriptedVstHost;
+using testing_support::settle;
 using PluginStateChunk = PluginModelTest;
 
 constexpr VstInt32 kStateRestoredOpcode = 50;
-
-/** After the first rate and tempo set-up, which applies the stored records as a running plug-in has them. */
-HvUniClient& settle(HvUniClient& plugin) {
-  RateAndTempoSetup(plugin.system, plugin.rateFields, {&plugin, &plugin.delay, plugin.synthVoices.get(), nullptr})
-      .updateRateAndTempo(44100.0f);
-  return plugin;
-}
 
 std::vector<uint32_t> bankImage(HvUniClient& plugin, int bank = 0) {
   HvChunk chunk;

@@ -32,6 +32,12 @@ std::string settingText(const char* name) {
   return readRegistryString(name, text) ? text : std::string("<missing>");
 }
 
+HvUniClient& settle(HvUniClient& plugin) {
+  RateAndTempoSetup(plugin.system, plugin.rateFields, {&plugin, &plugin.delay, plugin.synthVoices.get(), nullptr})
+      .updateRateAndTempo(44100.0f);
+  return plugin;
+}
+
 void PluginModelTest::SetUp() {
   startWithEmptySettings();
   previousFactory_ = setPluginEditorFactory(&makeRecordingEditor);

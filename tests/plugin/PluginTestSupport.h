@@ -59,6 +59,13 @@ class PluginModelTest : public ::testing::Test {
 /** The words `getChunk` hands the host: the plug-in's session state; empty when it has none. */
 std::vector<uint32_t> sessionChunk(HvUniClient& plugin);
 
+/**
+ * Runs the rate and tempo set-up once more, which applies the stored records
+ * again as a running plug-in has them; their per-pattern values then land in
+ * the current pattern's row too, so that a state written now reads back the same.
+ */
+HvUniClient& settle(HvUniClient& plugin);
+
 /** The steps of `table`'s row `pattern`. */
 std::vector<float> laneRow(HvTableXY& table, int pattern);
 /** The steps of `line`'s row `pattern`. */

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "plugin/StateChunk.h"
+#include "tests/plugin/ChunkMutations.h"
 #include "tests/plugin/StateChunkTestModel.h"
 
 namespace {
 
+using testing_support::mutateWords;
 using testing_support::readWords;
 using testing_support::StateChunkTestModel;
 
@@ -39,25 +41,6 @@ std::vector<uint32_t> seedImage(int bank) {
   return model.image(bank);
 }
 
-std::vector<uint32_t> mutate(std::vector<uint32_t> words, std::mt19937& random) {
-  std::uniform_int_distribution<int> kind(0, 5);
-  const int changes = 1 + static_cast<int>(random() % 4);
-  for (int k = 0; k < changes && !words.empty(); ++k) {
-    const size_t at = random() % words.size();
-    switch (kind(random)) {
-      case 0: words[at] ^= 1u << (random() % 32); break;
-      case 1: words[at] = static_cast<uint32_t>(static_cast<int32_t>(random() % 300) - 6); break;
-      case 2: words[at] = static_cast<uint32_t>(random()); break;
-      case 3: words.resize(at); break;
-      case 4: words.insert(words.begin() + static_cast<std::ptrdiff_t>(at), static_cast<uint32_t>(random() % 8)); break;
-      default: words.erase(words.begin() + static_cast<std::ptrdiff_t>(at)); break;
-    }
-  }
-  // Keep the header's total honest half of the time, so that the walk gets past it.
-  if (words.size() >= 5 && (random() & 1) != 0) words[0] = static_cast<uint32_t>(words.size());
-  return words;
-}
-
 TEST(StateChunkFuzz, DamagedChunksAreRefusedUntouchedOrReadConsistently) {
   int accepted = 0;
   int refused = 0;
@@ -65,7 +48,7 @@ TEST(StateChunkFuzz, DamagedChunksAreRefusedUntouchedOrReadConsistently) {
     const std::vector<uint32_t> seed = seedImage(bank);
     std::mt19937 random(20709u + static_cast<unsigned>(bank));
     for (int run = 0; run < kRunsPerSeed; ++run) {
-      const std::vector<uint32_t> words = mutate(seed, random);
+      const std::vector<uint32_t> words = mutateWords(seed, random);
       const bool fullRestore = (run & 1) != 0;
 
       StateChunkTestModel target;

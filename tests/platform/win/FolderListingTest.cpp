@@ -75,6 +75,9 @@ TEST(FolderListing, LinksFollowTheirTargetsAndOddEntriesAreLeftOut) {
   EXPECT_TRUE((*entries)[1].isFolder);
   EXPECT_EQ((*entries)[2].name, "plain");
   EXPECT_EQ((*entries)[3].name, "real");
+  // Only the links say so.
+  const bool links[] = {true, true, false, false};
+  for (std::size_t i = 0; i < entries->size(); ++i) EXPECT_EQ((*entries)[i].isLink, links[i]) << (*entries)[i].name;
 }
 
 TEST(FolderListing, UnreadableFolderGivesNothing) {
