@@ -125,8 +125,7 @@ bool HvStreamChunk::rewind() {
 int32_t HvStreamChunk::storedWords() const {
   int64_t position = 0;
   int64_t length = 0;
-  if (!positionAndLength(position, length)) return 0;
-  return static_cast<int32_t>(std::min(length / kBytesPerWord, kMaxWords));
+  return positionAndLength(position, length) ? static_cast<int32_t>(std::min(length / kBytesPerWord, kMaxWords)) : 0;
 }
 
 void HvStreamChunk::putBytes(const void* source, std::size_t byteCount) {
@@ -160,8 +159,7 @@ bool HvStreamChunk::takeBytes(void* destination, std::size_t byteCount) {
 int64_t HvStreamChunk::bytesLeft() const {
   int64_t position = 0;
   int64_t length = 0;
-  if (!positionAndLength(position, length)) return 0;
-  return length > position ? length - position : 0;
+  return positionAndLength(position, length) && length > position ? length - position : 0;
 }
 
 bool HvStreamChunk::positionAndLength(int64_t& position, int64_t& length) const {
