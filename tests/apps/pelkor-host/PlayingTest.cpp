@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 
+#include "plugin/HvUniClient.h"
 #include "tests/apps/pelkor-host/HostProgram.h"
 
 namespace host_program {
@@ -168,6 +169,27 @@ TEST(PelkorHostPlays, AMainPresetRendersLikeTheSessionItsStateCameFrom) {
   ASSERT_EQ(presetParams.status, 0) << presetParams.err;
   EXPECT_EQ(presetParams.out, sessionParams.out);
   EXPECT_NE(presetParams.out.find("5\tMidi_Out_Transpo_\t75.00 %"), std::string::npos) << presetParams.out;
+}
+
+TEST(PelkorHostPlays, APresetThePlugInSavedRendersLikeTheSessionItsStateCameFrom) {
+  TempDir folder;
+  ASSERT_EQ(runHost(folder, {"render", "--quiet", "--seconds", "0.1", "--set", "3=0.5", "--set", "5=0.75",
+                             "--session-out", "edited.ses"})
+                .status,
+            0);
+  {
+    // A plug-in in the session's state saves it as a main preset.
+    HvUniClient plugIn(nullptr);
+    plugIn.hostIsMaker.store(true);
+    std::string state = readFile(folder.file("edited.ses")).substr(56);
+    ASSERT_EQ(plugIn.setChunk(state.data(), static_cast<VstInt32>(state.size()), false), 1);
+    ASSERT_TRUE(plugIn.savePreset(folder.file("saved.hve").c_str(), 0, "hve"));
+  }
+  const Rendered fromSession = render(folder, {"--seconds", "1", "--session-in", "edited.ses"});
+  const Rendered fromPreset = render(folder, {"--seconds", "1", "--preset", "saved.hve"});
+  EXPECT_EQ(fromPreset.wav.samples, fromSession.wav.samples);
+  EXPECT_EQ(fromPreset.midiBytes, fromSession.midiBytes);
+  EXPECT_FALSE(notesOf(fromPreset.midi).empty());
 }
 
 }  // namespace
