@@ -180,7 +180,7 @@ render plays the plug-in with its transport running from bar 1 and the notes hel
   --block FRAMES     variable blocks of FRAMES, 1 to 4096 (default: fixed blocks of 32)
   --notes LIST       keys held from the start, names (C3 = 60, sharps # or flats b) or
                      MIDI numbers, separated by spaces or commas (default "E1": pattern 4,
-                     the default pattern, starts; keys 60 to 84 only transpose)
+                     the default pattern, starts; keys 60 to 84 only transpose, C4 by 0)
   --preset FILE      a main preset (.hve), restored as the whole state
   --set INDEX=VALUE  host control INDEX (as params lists them) to VALUE 0 to 1
   --mono             insert the mono type
