@@ -31,6 +31,8 @@
 #include "foundation/RegisteredBufferList.h"
 #include "plugin/ControlDescriptor.h"
 #include "plugin/DerivedValueNetwork.h"
+#include "plugin/DisplaySources.h"
+#include "plugin/DisplayTables.h"
 #include "plugin/EngineBlock.h"
 #include "plugin/EngineHandshake.h"
 #include "plugin/EngineInterfaces.h"
@@ -274,9 +276,28 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   /** Reads library preset `preset` into bank 0 through a view of its words, so that its own cursor stays the audio thread's. Host or user-interface thread. */
   bool readLibraryPreset(const NamedChunk& preset, bool findPresetFiles);
 
-  // --- Operations whose work is built elsewhere (UnbuiltServices.cpp until then) -----------
-  /** The engine's display arrays for the editor. User-interface thread (the editor's idle pass). */
+  // --- Editor displays (HvUniClientDisplay.cpp) -------------------------------------------
+
+  /**
+   * The editor's display refresh: the pattern display, the selected track's
+   * display, the cursors, the note display (quantizeDisplayPitches, then
+   * updatePitchDisplay), the gate display and both keyboard displays, from
+   * the values the audio thread last published. Writes only the display
+   * steps whose value changed. User-interface thread (the editor's idle
+   * pass); on the audio thread it does nothing.
+   */
   void updateDisplayArrays();
+  /** The note display's scale step: each step's shifted degree through the scale's 49-entry row. Inside the refresh. */
+  void quantizeDisplayPitches();
+  /** The note display's classes: each step whose pitch class changed is written into `pitchDisplayLane`. Inside the refresh. */
+  void updatePitchDisplay();
+  /** Publishes the values the displays read (positions, pattern, keys, transposition). Audio thread, each control tick. */
+  void publishDisplaySources();
+
+  /** The display fields and the refresh's working values. User-interface side, under the display lock. */
+  EditorDisplayArrays displayArrays;
+  /** The engine values the displays read, as the last control tick left them. */
+  DisplaySources displaySources;
 
   // --- Parameter entry ---------------------------------------------------------------------
 
@@ -703,6 +724,12 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   std::array<std::atomic<uint16_t>, kModulationTrackCount> pendingTrackCommands_{};
   /** Keeps lane commands from two threads off the audio thread (host automation, editor) apart. */
   std::mutex laneCommandMutex_;
+  /** After an edit of the pitch or pitch-lock lane: the note display at once, or on the audio thread at the next refresh. */
+  void pitchLaneEdited();
+  /** The note display from `sources`; the caller holds `displayMutex_`. */
+  void refreshPitchDisplay(const DisplaySourceValues& sources);
+  /** Keeps the display refresh and the parameter entry's pitch part (both off the audio thread) apart. */
+  std::mutex displayMutex_;
   // === End of the sequencer lanes ================================================================
 
   // --- Settings, host kind and indicator gate ---------------------------------------------

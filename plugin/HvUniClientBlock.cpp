@@ -59,4 +59,8 @@ void HvUniClient::BlockHooks::runSequencerTick(int tickOffset) {
   plugin_.runSequencerTick(tickOffset);
 }
 
-void HvUniClient::BlockHooks::runModulationTracks(int tickOffset) { plugin_.runModulationTracks(tickOffset); }
+void HvUniClient::BlockHooks::runModulationTracks(int tickOffset) {
+  plugin_.runModulationTracks(tickOffset);
+  // Every position of the tick is known now: the editor's displays show them.
+  plugin_.publishDisplaySources();
+}

@@ -53,6 +53,9 @@ int laneCommandPosition(int index);
 
 /** The ten per-step indices, in the order of the lane views' dirty bits. */
 inline constexpr std::array<int, 10> kLaneStepIndices{337, 339, 341, 388, 397, 413, 430, 431, 463, 464};
+/** The per-step indices of the pitch-lock lane and the pitch lane, which the note display shows. */
+inline constexpr int kPitchLockStepIndex = 388;
+inline constexpr int kPitchStepIndex = 397;
 
 /**
  * A per-step index's write: step `step` of the lane of `index` (current row)

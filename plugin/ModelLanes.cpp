@@ -54,8 +54,8 @@ void HvUniClient::linkLaneObjects() {
       {337, &lanes.pitchBendLane},
       {336, &lanes.bendShapeTable},
       {258, &trackAndDisplayLanes.trackDisplayTable},
-      {382, &trackAndDisplayLanes.noteDisplayTable},
-      {428, &trackAndDisplayLanes.gateDisplayTable},
+      {382, &trackAndDisplayLanes.pitchDisplayLane},
+      {428, &trackAndDisplayLanes.gateDisplayLane},
   }};
   for (const Link& entry : links) linkDataObject(entry.tag, entry.object);
   for (std::size_t k = 0; k < kModulationTrackCount; ++k) {

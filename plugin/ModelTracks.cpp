@@ -13,6 +13,8 @@ ModulationTracks::PlayModes HvUniClient::trackPlayModes() {
 
 void HvUniClient::initTrackModels() {
   modulationTracks.configure();
+  configurePitchDisplayLane(trackAndDisplayLanes.pitchDisplayLane);
+  configureGateDisplayLane(trackAndDisplayLanes.gateDisplayLane);
   for (int track = 0; track < kModulationTrackCount; ++track) {
     const int base = 82 + 22 * track;
     for (int offset : {0, 1, 2, 3, 4, 5, 16, 17}) markSwitch(base + offset);

@@ -27,6 +27,7 @@ void HvUniClient::registerLaneCases(ParameterCaseTable& table) {
 
 void HvUniClient::laneStepCase(int index, float value) {
   writeLaneStep(sequencerLanes, index, editStep.load(std::memory_order_relaxed), value);
+  if (index == kPitchLockStepIndex || index == kPitchStepIndex) pitchLaneEdited();
 }
 
 void HvUniClient::laneCommandCase(int index, float) {
@@ -36,8 +37,12 @@ void HvUniClient::laneCommandCase(int index, float) {
     pendingLaneCommands_.fetch_or(uint64_t{1} << position, std::memory_order_acq_rel);
     return;
   }
-  const std::lock_guard<std::mutex> lock(laneCommandMutex_);
-  runLaneCommand(sequencerLanes, kLaneCommands[static_cast<std::size_t>(position)]);
+  const LaneCommand& command = kLaneCommands[static_cast<std::size_t>(position)];
+  {
+    const std::lock_guard<std::mutex> lock(laneCommandMutex_);
+    runLaneCommand(sequencerLanes, command);
+  }
+  if (command.group == LaneGroup::pitch) pitchLaneEdited();
 }
 
 void HvUniClient::runPendingLaneCommands() {

@@ -7,9 +7,6 @@ namespace {
 
 constexpr float kRootNoteBase = 36.0f;
 constexpr float kNoTransposition = 12.0f;
-// Keeps the displayed note above 0 for every reachable offset before the
-// pitch class is taken.
-constexpr float kDisplayNoteLift = 48.0f;
 
 float orIfNaN(float value, float fallback) { return value == value ? value : fallback; }
 
@@ -62,13 +59,14 @@ float scaleRollOffset(int32_t scale, float position, float degreeShift) {
                   static_cast<float>(ScaleRollTable::kRowLength * s) + p + kRollMargin + orIfNaN(degreeShift, 0.0f));
 }
 
-int32_t displayPitchClass(float offset, float baseNote) {
-  const int32_t note = truncToInt(offset + (baseNote + kDisplayNoteLift));
+int32_t pitchClassOf(float note) {
   // The true pitch class also for a note below 0 (the unsigned remainder of
   // a negative note would name a wrong class).
-  const int32_t pitchClass = note % 12;
+  const int32_t pitchClass = truncToInt(note) % 12;
   return pitchClass < 0 ? pitchClass + 12 : pitchClass;
 }
+
+int32_t displayPitchClass(float offset, float baseNote) { return pitchClassOf(offset + (baseNote + kDisplayNoteLift)); }
 
 unsigned snapNoteToScale(unsigned note, unsigned scale) {
   if (scale >= static_cast<unsigned>(kScaleCount)) return note;

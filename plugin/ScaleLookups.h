@@ -71,6 +71,12 @@ float scaleStepOffset(int32_t scale, float position);
  */
 float scaleRollOffset(int32_t scale, float position, float degreeShift);
 
+/** What the pitch display adds to a step's base note, so that every reachable note lies above 0. */
+inline constexpr float kDisplayNoteLift = 48.0f;
+
+/** The pitch class 0..11 of `note` truncated, for a note below 0 too (−1 is 11). A NaN note gives 0. */
+int32_t pitchClassOf(float note);
+
 /**
  * The pitch class 0..11 that the pitch display shows for a step:
  * trunc(`offset` + `baseNote` + 48) modulo 12, where baseNote is the step's

@@ -22,7 +22,10 @@ struct StepSettings {
   std::atomic<int32_t> scale{0};           ///< 0..33
   std::atomic<float> stepRowStart{0.0f};   ///< 49 · scale
   std::atomic<float> rollRowStart{0.0f};   ///< 55 · scale
-  /** Set when the scale changes; the display refresh recomputes the shown notes and clears it. */
+  /**
+   * Set when the scale changes or the pitch lanes are edited on the audio
+   * thread; the display refresh recomputes the shown notes and clears it.
+   */
   std::atomic<bool> pitchDisplayStale{false};
 
   std::atomic<float> gateMultiplier{1.0f};     ///< the factor the gate multiplier chooses

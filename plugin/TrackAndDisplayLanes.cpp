@@ -6,5 +6,5 @@ ModulationTrackLanes::ModulationTrackLanes(HvSystemInfo* system)
 TrackAndDisplayLanes::TrackAndDisplayLanes(HvSystemInfo* system)
     : tracks{system, system, system, system, system, system, system, system},
       trackDisplayTable(system, 32, 0, false),
-      noteDisplayTable(system, 32, 0, false),
-      gateDisplayTable(system, 32, 0, false) {}
+      pitchDisplayLane(system, 32, 0, false),
+      gateDisplayLane(system, 32, 0, false) {}

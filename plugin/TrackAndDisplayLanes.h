@@ -39,6 +39,6 @@ struct TrackAndDisplayLanes {
   /** Tracks 1 to 8 at 0 to 7. */
   std::array<ModulationTrackLanes, kModulationTrackCount> tracks;
   HvTableXY trackDisplayTable;  ///< the large display of the selected track's values
-  HvTableXY noteDisplayTable;   ///< the pitch class of each step's note
-  HvTableXY gateDisplayTable;   ///< each step's gate value, scaled for the display
+  HvTableXY pitchDisplayLane;   ///< the note display: the pitch class of each step's note
+  HvTableXY gateDisplayLane;    ///< the gate display: each step's gate curve × 40
 };

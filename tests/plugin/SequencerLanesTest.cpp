@@ -381,7 +381,7 @@ TEST_F(LaneLinks, ThePlugInsLanesAreConfiguredAndRegisteredWithItsContext) {
   EXPECT_EQ(registered.front(), &plugin->sequencerLanes.repeatLane);
   EXPECT_EQ(registered[19], &plugin->trackAndDisplayLanes.tracks[0].loopBar);
   EXPECT_EQ(registered[20], &plugin->trackAndDisplayLanes.tracks[0].stepTable);
-  EXPECT_EQ(registered.back(), &plugin->trackAndDisplayLanes.gateDisplayTable);
+  EXPECT_EQ(registered.back(), &plugin->trackAndDisplayLanes.gateDisplayLane);
 }
 
 }  // namespace
