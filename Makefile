@@ -2,9 +2,10 @@
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 SANITIZE_DIR := build/sanitize
+FUZZ_DIR := build/fuzz
 CMAKE_FLAGS := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: all deps build build-release build-sanitize test demo bench clean
+.PHONY: all deps build build-release build-sanitize build-fuzz test demo bench clean
 
 all: build-release
 
@@ -17,16 +18,23 @@ $(RELEASE_DIR)/build.ninja: | deps
 $(SANITIZE_DIR)/build.ninja: | deps
 	cmake -S . -B $(SANITIZE_DIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DPELKOR_SANITIZE=ON
 
+# The libraries and the libFuzzer targets, with clang under ASan and UBSan.
+$(FUZZ_DIR)/build.ninja: | deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DPELKOR_FUZZ=ON
+
 build-release: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 build-sanitize: deps $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 
-build: build-release build-sanitize
+build-fuzz: deps $(FUZZ_DIR)/build.ninja
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+
+build: build-release build-sanitize build-fuzz
 
 test: build
-	@bash tools/run-tests.sh $(RELEASE_DIR) $(SANITIZE_DIR)
+	@bash tools/run-tests.sh $(RELEASE_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
 
 demo: build-release
 	@bash tools/run-demo.sh $(RELEASE_DIR)

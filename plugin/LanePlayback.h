@@ -88,7 +88,7 @@ struct LanePlaybackLinks {
 };
 
 /** The playback state. Audio thread only; allocates nothing. */
-class LanePlayback : public BendCurveSource {
+class LanePlayback final : public BendCurveSource {
  public:
   explicit LanePlayback(const LanePlaybackLinks& links);
 

@@ -1,0 +1,63 @@
+// The host's session state through setChunk of a real plug-in. A refused
+// state leaves the instance's own state byte for byte as it was; an accepted
+// one leaves a state that, handed to a second instance, is accepted and
+// written back byte for byte.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "plugin/HvUniClient.h"
+#include "tests/fuzz/support/FuzzSupport.h"
+
+namespace {
+
+using fuzz_support::Bytes;
+using fuzz_support::require;
+
+struct Instances {
+  std::unique_ptr<HvUniClient> target = fuzz_support::makeRestoringPlugin();
+  std::unique_ptr<HvUniClient> second = fuzz_support::makeRestoringPlugin();
+  Bytes start;              ///< the target's state before every input
+  bool changed = false;     ///< the last input was accepted: restore `start` first
+
+  Instances() {
+    fuzz_support::editEveryKindOfState(*target);
+    start = fuzz_support::sessionState(*target);
+  }
+};
+
+VstInt32 restore(HvUniClient& plugin, const Bytes& state) {
+  return plugin.setChunk(const_cast<uint8_t*>(state.data()), static_cast<VstInt32>(state.size()));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz_support::startIsolated();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  static Instances* instances = new Instances;
+  HvUniClient& target = *instances->target;
+  if (instances->changed) {
+    require(restore(target, instances->start) == 1, "the start state is accepted again");
+    require(fuzz_support::sessionState(target) == instances->start, "the start state restores to itself");
+    instances->changed = false;
+  }
+
+  // The host's bytes as they come: nothing past `size` is readable.
+  const VstInt32 answer = target.setChunk(const_cast<uint8_t*>(data), static_cast<VstInt32>(size));
+  require(target.processRequest.load() == 0, "the engine is released after a read");
+  const Bytes after = fuzz_support::sessionState(target);
+  if (answer == 0) {
+    require(after == instances->start, "a refused state changes nothing");
+    return 0;
+  }
+  instances->changed = true;
+  HvUniClient& second = *instances->second;
+  require(restore(second, after) == 1, "an accepted state, written again, is accepted");
+  require(fuzz_support::sessionState(second) == after, "it writes the same bytes in a second instance");
+  return 0;
+}
