@@ -60,8 +60,10 @@ void HvUniClient::applyInputRecord(const MidiEventRecord& record) {
       system.programNumber = static_cast<float>(record.data1);
       NamedChunk* preset = presetLibrary ? presetLibrary->currentFolderPreset(record.data1) : nullptr;
       if (preset == nullptr) return;
-      readStateChunk(preset, 0, false, true, true, false);
-      presetNames[0] = preset->name;  // within the reserved length, no allocation
+      // A preset the reader refuses changes nothing, its name included.
+      if (readStateChunk(preset, 0, false, true, true, false)) {
+        presetNames[0] = preset->name;  // within the reserved length, no allocation
+      }
       return;
     }
 

@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "foundation/PresetFolderLibrary.h"
 #include "plugin/HvUniClient.h"
 #include "tests/plugin/PluginTestSupport.h"
+#include "tests/plugin/PresetFileRig.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -146,6 +153,38 @@ TEST_F(InputRecordApplication, AProgramChangeWithoutAPresetOnlyStoresItsNumber) 
   plugin->applyInputRecord(record(MidiInputCode::kProgramChange, 3));
   EXPECT_EQ(plugin->system.programNumber, 3.0f);
   EXPECT_EQ(plugin->presetNames[0], name);
+}
+
+// The library takes any file whose header and format words fit; the state
+// reader refuses a damaged body, and then neither the state nor the preset
+// name may change.
+TEST_F(InputRecordApplication, AProgramChangeToARefusedPresetChangesNothingAndAGoodOneLoads) {
+  auto source = makePlugin();
+  testing_support::editBank(*source, 0);
+  std::vector<uint32_t> good = testing_support::bankImage(*source, 0);
+  std::vector<uint32_t> damaged = good;
+  damaged[10] = 0x7fffffff;  // the first record's length, far past the end
+  testing_support::TempDir root;
+  const auto bytes = [](const std::vector<uint32_t>& words) {
+    return std::string(reinterpret_cast<const char*>(words.data()), words.size() * 4);
+  };
+  std::filesystem::create_directories(root.path() / "Midi Programs");
+  testing_support::writeFile(root.file("Midi Programs/Pad.hve"), bytes(good));
+  testing_support::writeFile(root.file("Midi Programs/Zap.hve"), bytes(damaged));
+  plugin->presetLibrary->scanPresetFolders((root.path().string() + "/").c_str());
+  ASSERT_NE(plugin->presetLibrary->currentFolderPreset(1), nullptr) << "the library takes the damaged file";
+
+  const std::vector<uint32_t> before = testing_support::bankImage(*plugin, 0);
+  plugin->applyInputRecord(record(MidiInputCode::kProgramChange, 1));
+  EXPECT_EQ(plugin->system.programNumber, 1.0f);
+  EXPECT_EQ(plugin->presetNames[0], "default");
+  EXPECT_EQ(testing_support::bankImage(*plugin, 0), before);
+  EXPECT_EQ(plugin->processRequest.load(), 0);
+
+  plugin->applyInputRecord(record(MidiInputCode::kProgramChange, 0));
+  EXPECT_EQ(plugin->presetNames[0], "Pad");
+  EXPECT_EQ(plugin->getParameter(0), source->getParameter(0));
+  EXPECT_EQ(plugin->controllerAssignments[7].size(), 1);
 }
 
 // Data bytes arrive sign-extended from the host's event: 0x80 and above are no MIDI data.
