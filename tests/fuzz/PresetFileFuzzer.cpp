@@ -1,28 +1,24 @@
-// Preset files through the plug-in's preset reading, loaded as either bank.
-// A refused file leaves the instance's state byte for byte as it was; an
-// accepted one, written as that bank's preset and loaded into a second
-// instance, gives the same bank image.
+// Preset files through a real plug-in: loadPreset into either bank, and the
+// preset library's file reading followed by a MIDI program change, which
+// reads the preset on the audio thread's path. A refused file leaves the
+// instance's state byte for byte as it was; an accepted one, saved as that
+// bank's preset and loaded into a second instance, gives the same bank image.
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "foundation/HvChunk.h"
-#include "plugin/ChunkFiles.h"
+#include "foundation/PresetFolderLibrary.h"
 #include "plugin/HvUniClient.h"
+#include "plugin/MidiEventRecord.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {
 
 using fuzz_support::Bytes;
 using fuzz_support::require;
-
-bool loadPresetFile(HvUniClient& plugin, const std::string& path, int bank) {
-  HvChunk chunk;
-  if (readChunkFile(path.c_str(), chunk) != ChunkFileRead::kLoaded) return false;
-  return plugin.readStateChunk(&chunk, bank, false, false, false, false);
-}
 
 // An instance that is put back into the start state before each use.
 struct Instance {
@@ -40,11 +36,21 @@ struct Instance {
   }
 };
 
+/** loadPreset's outcome: it records the file it loaded, and only that. */
+bool loadPreset(HvUniClient& plugin, const std::string& path, int bank) {
+  std::string& loaded = plugin.presetFiles[static_cast<std::size_t>(bank)];
+  loaded.clear();
+  plugin.loadPreset(path.c_str(), bank, "hve", 0);
+  return loaded == path;
+}
+
 struct Instances {
   Instance target;
   Instance second;
   const std::string inputFile = fuzz_support::scratchFile("input.hve");
   const std::string savedFile = fuzz_support::scratchFile("saved.hve");
+  const std::string libraryRoot = fuzz_support::scratchFile("library") + "/";
+  const std::string programFile = libraryRoot + "Midi Programs/input.hve";
   Bytes start;  ///< the session state both hold before each load
 
   Instances() {
@@ -52,6 +58,55 @@ struct Instances {
     fuzz_support::editEveryKindOfState(*target.plugin);
     fuzz_support::editEveryKindOfState(*second.plugin);
     start = fuzz_support::sessionState(*target.plugin);
+    std::filesystem::create_directories(libraryRoot + "Midi Programs");
+    require(target.plugin->presetLibrary != nullptr, "the plug-in has a preset library");
+  }
+
+  // An accepted load: saved as the bank's preset, a second instance loads the same bank image.
+  void expectSameImageInSecond(int bank) {
+    HvUniClient& loaded = *target.plugin;
+    target.changed = true;
+    require(loaded.savePreset(savedFile.c_str(), bank, "hve"), "an accepted preset is saved again");
+    const Bytes image = fuzz_support::stateImage(loaded, bank);
+    HvUniClient& other = second.atStart(start);
+    second.changed = true;
+    require(loadPreset(other, savedFile, bank), "the saved preset loads");
+    require(fuzz_support::stateImage(other, bank) == image, "it gives the same bank image in a second instance");
+  }
+
+  void loadIntoBank(int bank) {
+    HvUniClient& plugin = target.atStart(start);
+    const bool loaded = loadPreset(plugin, inputFile, bank);
+    require(plugin.processRequest.load() == 0, "the engine is released after a load");
+    if (loaded) {
+      expectSameImageInSecond(bank);
+    } else {
+      require(fuzz_support::sessionState(plugin) == start, "a refused preset changes nothing");
+    }
+  }
+
+  // The library takes the file as program 0 of "Midi Programs" (or skips it);
+  // the second instance's user-interface read of the same preset tells
+  // whether the state reader accepts it.
+  void loadAsProgramChange() {
+    HvUniClient& plugin = target.atStart(start);
+    plugin.presetLibrary->scanPresetFolders(libraryRoot.c_str());
+    NamedChunk* preset = plugin.presetLibrary->currentFolderPreset(0);
+    if (preset == nullptr) return;
+    HvUniClient& oracle = second.atStart(start);
+    second.changed = true;
+    const bool readable = oracle.readLibraryPreset(*preset, false);
+
+    MidiEventRecord programChange;
+    programChange.code = MidiInputCode::kProgramChange;
+    programChange.data1 = 0;
+    plugin.applyInputRecord(programChange);
+    require(plugin.processRequest.load() == 0, "the engine is released after a program change");
+    if (readable) {
+      expectSameImageInSecond(0);
+    } else {
+      require(fuzz_support::sessionState(plugin) == start, "a refused program change changes nothing");
+    }
   }
 };
 
@@ -65,21 +120,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static Instances* instances = new Instances;
   require(fuzz_support::writeBytes(instances->inputFile, data, size), "the input is written to its file");
-  for (int bank : {0, 1}) {
-    HvUniClient& target = instances->target.atStart(instances->start);
-    const bool loaded = loadPresetFile(target, instances->inputFile, bank);
-    require(target.processRequest.load() == 0, "the engine is released after a load");
-    if (!loaded) {
-      require(fuzz_support::sessionState(target) == instances->start, "a refused preset changes nothing");
-      continue;
-    }
-    instances->target.changed = true;
-    const Bytes image = fuzz_support::stateImage(target, bank);
-    require(fuzz_support::writeBytes(instances->savedFile, image), "the bank image is written");
-    HvUniClient& second = instances->second.atStart(instances->start);
-    instances->second.changed = true;
-    require(loadPresetFile(second, instances->savedFile, bank), "an accepted preset, written again, loads");
-    require(fuzz_support::stateImage(second, bank) == image, "it gives the same bank image in a second instance");
-  }
+  require(fuzz_support::writeBytes(instances->programFile, data, size), "the input is written to the library");
+  instances->loadIntoBank(0);
+  instances->loadIntoBank(1);
+  instances->loadAsProgramChange();
   return 0;
 }
