@@ -77,9 +77,6 @@ HvUniClient::HvUniClient(audioMasterCallback audioMaster)
   system.tickCounter = 32;
   // 14. No host parameter yet.
   hostParameters.fill(nullptr);
-  // A program change renames the preset on the audio thread: names up to a
-  // host text's length then never allocate there.
-  for (std::string& name : presetNames) name.reserve(kVstProgramNameBytes);
 
   // 15. The voice manager, and the voices that read its arrays; either may
   // stay null when memory runs out, and every user tests for that.

@@ -55,6 +55,7 @@
 #include "plugin/ParameterRecord.h"
 #include "plugin/PatternParameters.h"
 #include "plugin/PresetCategory.h"
+#include "plugin/PresetNameCell.h"
 #include "plugin/PresetRandom.h"
 #include "plugin/SequencerControl.h"
 #include "plugin/SequencerLaneLinks.h"
@@ -346,7 +347,7 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   /** The descriptors a state read first sets to their defaults, in order. */
   std::vector<ControlDescriptor*> resetList;
   /** Per bank: the current preset's name, the preset file last loaded, the name of the folder holding the preset. */
-  std::array<std::string, 2> presetNames{"default", "default"};
+  std::array<PresetNameCell, 2> presetNames{"default", "default"};
   std::array<std::string, 2> presetFiles;
   std::array<std::string, 2> presetFolderNames;
   /** The descriptors that mirror a global setting: "LOCK_ASSIGN" (1), then "Ignore" (0). */

@@ -75,7 +75,7 @@ void HvUniClient::loadPreset(const char* path, int bank, const char* extension, 
     const int folder = presetLibrary->findFolderByName(presetFolderNames[0]);
     if (folder >= 0) {
       currentPresetFolder.store(folder);
-      const int program = presetLibrary->findPresetByName(folder, presetNames[0]);
+      const int program = presetLibrary->findPresetByName(folder, presetNames[0].get());
       if (program >= 0) curProgram = program;
     }
   }

@@ -41,7 +41,7 @@ void loadNeighbour(HvUniClient& plugin, int bank, int step) {
   int count = 0;
   char** names = listing.listFiles(folder, &count);
   if (names == nullptr || count == 0) return;
-  const int file = neighbourOf(names, count, plugin.presetNames[static_cast<std::size_t>(bank)], step);
+  const int file = neighbourOf(names, count, plugin.presetNames[static_cast<std::size_t>(bank)].get(), step);
   addTrailingBackslash(folder);
   plugin.loadPreset((folder + names[file]).c_str(), bank, nullptr, 0);
 }

@@ -79,7 +79,7 @@ void HvUniClient::getProgramName(char* name) {
   if (curProgram != 0 && curProgram != -1) {
     copyPresetName(name, presetLibrary.get(), currentPresetFolder.load(), curProgram);
   } else {
-    copyVstText(name, kVstProgramNameBytes, presetNames[0].c_str());
+    copyVstText(name, kVstProgramNameBytes, presetNames[0].get().c_str());
   }
 }
 
@@ -87,7 +87,7 @@ bool HvUniClient::getProgramNameIndexed(VstInt32, VstInt32 index, char* text) {
   if (index != -1) {
     copyPresetName(text, presetLibrary.get(), currentPresetFolder.load(), index);
   } else {
-    copyVstText(text, kVstProgramNameBytes, presetNames[0].c_str());
+    copyVstText(text, kVstProgramNameBytes, presetNames[0].get().c_str());
   }
   return true;
 }

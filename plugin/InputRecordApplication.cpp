@@ -61,9 +61,7 @@ void HvUniClient::applyInputRecord(const MidiEventRecord& record) {
       NamedChunk* preset = presetLibrary ? presetLibrary->currentFolderPreset(record.data1) : nullptr;
       if (preset == nullptr) return;
       // A preset the reader refuses changes nothing, its name included.
-      if (readStateChunk(preset, 0, false, true, true, false)) {
-        presetNames[0] = preset->name;  // within the reserved length, no allocation
-      }
+      if (readStateChunk(preset, 0, false, true, true, false)) presetNames[0].setFromAudioThread(preset->name);
       return;
     }
 

@@ -57,8 +57,15 @@ class HvUniClient::StateModel : public StateChunkModel {
   bool bindingsIsolated() const override { return plugin_.ccMapRecallIsolate.load() != 0.0f; }
   void setModelEditing(bool editing) override { plugin_.modelEditing.store(editing); }
 
-  std::string presetName(int bank) const override { return plugin_.presetNames[bank == 0 ? 0 : 1]; }
-  void setPresetName(int bank, const std::string& name) override { plugin_.presetNames[bank == 0 ? 0 : 1] = name; }
+  std::string presetName(int bank) const override { return plugin_.presetNames[bank == 0 ? 0 : 1].get(); }
+  void setPresetName(int bank, const std::string& name) override {
+    PresetNameCell& cell = plugin_.presetNames[bank == 0 ? 0 : 1];
+    if (noWait_) {
+      cell.setFromAudioThread(name);  // a program change's read, on the audio thread
+    } else {
+      cell = name;
+    }
+  }
   int programNumber() const override { return plugin_.curProgram; }
   void setProgramNumber(int program) override { plugin_.curProgram = program; }
   int presetFolder() const override { return plugin_.currentPresetFolder.load(); }
@@ -84,7 +91,7 @@ class HvUniClient::StateModel : public StateChunkModel {
   void locatePresetFile(int index) override {
     char root[kPresetPathBytes];
     if (!plugin_.readPresetPathSetting(root, 0)) return;
-    const std::string file = plugin_.presetNames[static_cast<std::size_t>(index)] + ".hve";
+    const std::string file = plugin_.presetNames[static_cast<std::size_t>(index)].get() + ".hve";
     plugin_.presetFolderNames[static_cast<std::size_t>(index)] = plugin_.findPresetFolder(root, file, index);
   }
   // No stored record of this product links a sample record; a state that
@@ -161,7 +168,7 @@ VstInt32 HvUniClient::setChunk(void* data, VstInt32 byteSize, bool) {
 
 void HvUniClient::takeSnapshot() {
   writeStateChunk(&snapshotChunk, 0);
-  snapshotName = presetNames[0];
+  snapshotName = presetNames[0].get();
 }
 
 void HvUniClient::restoreSnapshot() {

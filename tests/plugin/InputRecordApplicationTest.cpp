@@ -149,7 +149,7 @@ TEST_F(InputRecordApplication, PitchBendUsesItsHighByteAndAftertouchItsPressure)
 }
 
 TEST_F(InputRecordApplication, AProgramChangeWithoutAPresetOnlyStoresItsNumber) {
-  const std::string name = plugin->presetNames[0];
+  const std::string name = plugin->presetNames[0].get();
   plugin->applyInputRecord(record(MidiInputCode::kProgramChange, 3));
   EXPECT_EQ(plugin->system.programNumber, 3.0f);
   EXPECT_EQ(plugin->presetNames[0], name);

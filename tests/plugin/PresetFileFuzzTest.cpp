@@ -49,7 +49,7 @@ TEST_F(PresetFileFuzz, DamagedPresetFilesAreRefusedUntouchedOrReadConsistently) 
       testing_support::writeFile(file, bytes);
 
       plugin->presetFiles[b].clear();
-      const std::array<std::string, 2> names = plugin->presetNames;
+      const std::array<PresetNameCell, 2> names = plugin->presetNames;
       const std::vector<uint32_t> before = bankImage(*plugin, bank);
       plugin->loadPreset(file.c_str(), bank, nullptr, 0);
       ASSERT_EQ(plugin->processRequest.load(), 0) << "bank " << bank << " run " << run;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -61,10 +62,10 @@ inline void editBothBanks(HvUniClient& plugin, float shade = 0.0f) {
 /** Saves `plugin`'s bank `bank` as the preset file `path`, creating its folder. */
 inline void writePresetFile(HvUniClient& plugin, const std::filesystem::path& path, int bank = 0) {
   std::filesystem::create_directories(path.parent_path());
-  const std::vector<std::string> names(plugin.presetNames.begin(), plugin.presetNames.end());
+  const std::array<PresetNameCell, 2> names = plugin.presetNames;
   ASSERT_TRUE(plugin.savePreset(path.c_str(), bank, nullptr));
   // Saving renames the bank's preset; the writer keeps its names.
-  plugin.presetNames = {names[0], names[1]};
+  plugin.presetNames = names;
 }
 
 }  // namespace testing_support
