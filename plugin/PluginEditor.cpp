@@ -46,11 +46,12 @@ bool PluginEditor::isOpen() { return open_.load(std::memory_order_relaxed); }
 void PluginEditor::idle() {
   auto* plugin = dynamic_cast<HvUniClient*>(effect);
   if (plugin != nullptr) {
-    plugin->updateDisplayArrays();
     // Lane commands a learned controller sent on the audio thread; they ask
     // for the redraw taken below.
     plugin->runPendingLaneCommands();
     if (randomPresetRequest_.exchange(false, std::memory_order_relaxed)) plugin->loadRandomPreset();
+    // Last, so that the displays already show what the two above changed.
+    plugin->updateDisplayArrays();
   }
   // Both requests are taken on every pass, so that neither waits for the other.
   const bool editorRequest = takeRedrawRequest();

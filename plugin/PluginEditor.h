@@ -49,10 +49,11 @@ class PluginEditor : public AEffEditor, public EditorKeyboardHook {
   bool isOpen() override;
 
   /**
-   * The idle pass: the engine's display arrays first, then a random preset
-   * when one was asked for, then the redraws asked for since the last pass
-   * (the editor's request, the lane commands' request of the engine's
-   * context, the dirty lane views), which it clears.
+   * The idle pass: the lane commands left by the audio thread, a random
+   * preset when one was asked for, the engine's display arrays, then the
+   * redraws asked for since the last pass (the editor's request, the lane
+   * commands' request of the engine's context, the dirty lane views), which
+   * it clears.
    */
   void idle() override;
   /** F2 (virtual key 41) re-applies the host parameters with their random offsets; answers whether it took the key. */

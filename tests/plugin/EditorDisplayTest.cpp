@@ -328,4 +328,26 @@ TEST_F(EditorDisplay, TheGlobalLaneCommandsLeaveTheDisplayTablesAlone) {
   for (size_t t = 0; t < before.size(); ++t) EXPECT_EQ(laneRow(*displays()[t], 0), before[t]) << t;
 }
 
+TEST_F(EditorDisplay, TheEditorsIdlePassShowsAPitchCommandTheAudioThreadLeftInTheSamePass) {
+  plugin->setParameter(1, 0.0f);
+  setRoot(60);
+  for (HvTableXY* table : displays()) markUnwritten(*table);
+  editorOf(*plugin).idle();
+  for (HvTableXY* table : displays()) EXPECT_EQ(unwrittenSteps(*table), 0);
+
+  const std::vector<float> pitches = laneRow(plugin->sequencerLanes.pitchLane, 0);
+  {
+    const AudioThreadScope audioThread;  // a learned controller's pitch "shift up"
+    plugin->setParameter(391, 0.5f);
+    plugin->setParameter(391, 0.0f);
+  }
+  EXPECT_EQ(laneRow(plugin->sequencerLanes.pitchLane, 0), pitches);
+  editorOf(*plugin).idle();
+  EXPECT_NE(laneRow(plugin->sequencerLanes.pitchLane, 0), pitches);
+  // The pass that ran the command also showed it: a further refresh writes nothing.
+  markUnwritten(pitchDisplay());
+  plugin->updateDisplayArrays();
+  EXPECT_EQ(unwrittenSteps(pitchDisplay()), kDisplaySteps);
+}
+
 }  // namespace
