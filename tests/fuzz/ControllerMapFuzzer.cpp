@@ -34,11 +34,6 @@ struct Instances {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz_support::startIsolated();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static Instances* instances = new Instances;
   HvUniClient& target = *instances->target;

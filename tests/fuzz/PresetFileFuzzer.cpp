@@ -20,22 +20,6 @@ namespace {
 using fuzz_support::Bytes;
 using fuzz_support::require;
 
-// An instance that is put back into the start state before each use.
-struct Instance {
-  std::unique_ptr<HvUniClient> plugin = fuzz_support::makeRestoringPlugin();
-  bool changed = true;  ///< it may hold something other than the start state
-
-  HvUniClient& atStart(const Bytes& start) {
-    if (changed) {
-      require(plugin->setChunk(const_cast<uint8_t*>(start.data()), static_cast<VstInt32>(start.size())) == 1,
-              "the start state is accepted again");
-      require(fuzz_support::sessionState(*plugin) == start, "the start state restores to itself");
-      changed = false;
-    }
-    return *plugin;
-  }
-};
-
 /** loadPreset's outcome: it records the file it loaded, and only that. */
 bool loadPreset(HvUniClient& plugin, const std::string& path, int bank) {
   std::string& loaded = plugin.presetFiles[static_cast<std::size_t>(bank)];
@@ -45,8 +29,8 @@ bool loadPreset(HvUniClient& plugin, const std::string& path, int bank) {
 }
 
 struct Instances {
-  Instance target;
-  Instance second;
+  fuzz_support::RestorablePlugin target;
+  fuzz_support::RestorablePlugin second;
   const std::string inputFile = fuzz_support::scratchFile("input.hve");
   const std::string savedFile = fuzz_support::scratchFile("saved.hve");
   const std::string libraryRoot = fuzz_support::scratchFile("library") + "/";
@@ -55,21 +39,21 @@ struct Instances {
 
   Instances() {
     // Both edited alike: a preset keeps the per-user values an instance has.
-    fuzz_support::editEveryKindOfState(*target.plugin);
-    fuzz_support::editEveryKindOfState(*second.plugin);
-    start = fuzz_support::sessionState(*target.plugin);
+    fuzz_support::editEveryKindOfState(*target);
+    fuzz_support::editEveryKindOfState(*second);
+    start = fuzz_support::sessionState(*target);
     std::filesystem::create_directories(libraryRoot + "Midi Programs");
-    require(target.plugin->presetLibrary != nullptr, "the plug-in has a preset library");
+    require(target->presetLibrary != nullptr, "the plug-in has a preset library");
   }
 
   // An accepted load: saved as the bank's preset, a second instance loads the same bank image.
   void expectSameImageInSecond(int bank) {
-    HvUniClient& loaded = *target.plugin;
-    target.changed = true;
+    HvUniClient& loaded = *target;
+    target.markChanged();
     require(loaded.savePreset(savedFile.c_str(), bank, "hve"), "an accepted preset is saved again");
     const Bytes image = fuzz_support::stateImage(loaded, bank);
     HvUniClient& other = second.atStart(start);
-    second.changed = true;
+    second.markChanged();
     require(loadPreset(other, savedFile, bank), "the saved preset loads");
     require(fuzz_support::stateImage(other, bank) == image, "it gives the same bank image in a second instance");
   }
@@ -94,7 +78,7 @@ struct Instances {
     NamedChunk* preset = plugin.presetLibrary->currentFolderPreset(0);
     if (preset == nullptr) return;
     HvUniClient& oracle = second.atStart(start);
-    second.changed = true;
+    second.markChanged();
     const bool readable = oracle.readLibraryPreset(*preset, false);
 
     MidiEventRecord programChange;
@@ -111,11 +95,6 @@ struct Instances {
 };
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz_support::startIsolated();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static Instances* instances = new Instances;

@@ -16,10 +16,9 @@ using fuzz_support::Bytes;
 using fuzz_support::require;
 
 struct Instances {
-  std::unique_ptr<HvUniClient> target = fuzz_support::makeRestoringPlugin();
-  std::unique_ptr<HvUniClient> second = fuzz_support::makeRestoringPlugin();
-  Bytes start;              ///< the target's state before every input
-  bool changed = false;     ///< the last input was accepted: restore `start` first
+  fuzz_support::RestorablePlugin target;
+  fuzz_support::RestorablePlugin second;
+  Bytes start;  ///< the target's state before every input
 
   Instances() {
     fuzz_support::editEveryKindOfState(*target);
@@ -27,25 +26,11 @@ struct Instances {
   }
 };
 
-VstInt32 restore(HvUniClient& plugin, const Bytes& state) {
-  return plugin.setChunk(const_cast<uint8_t*>(state.data()), static_cast<VstInt32>(state.size()));
-}
-
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  fuzz_support::startIsolated();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static Instances* instances = new Instances;
-  HvUniClient& target = *instances->target;
-  if (instances->changed) {
-    require(restore(target, instances->start) == 1, "the start state is accepted again");
-    require(fuzz_support::sessionState(target) == instances->start, "the start state restores to itself");
-    instances->changed = false;
-  }
+  HvUniClient& target = instances->target.atStart(instances->start);
 
   // The host's bytes as they come: nothing past `size` is readable.
   const VstInt32 answer = target.setChunk(const_cast<uint8_t*>(data), static_cast<VstInt32>(size));
@@ -55,9 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     require(after == instances->start, "a refused state changes nothing");
     return 0;
   }
-  instances->changed = true;
+  instances->target.markChanged();
   HvUniClient& second = *instances->second;
-  require(restore(second, after) == 1, "an accepted state, written again, is accepted");
+  require(fuzz_support::restoreSession(second, after) == 1, "an accepted state, written again, is accepted");
   require(fuzz_support::sessionState(second) == after, "it writes the same bytes in a second instance");
   return 0;
 }

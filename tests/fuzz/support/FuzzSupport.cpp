@@ -73,6 +73,22 @@ std::unique_ptr<HvUniClient> makeRestoringPlugin() {
   return plugin;
 }
 
+VstInt32 restoreSession(HvUniClient& plugin, const Bytes& state) {
+  return plugin.setChunk(const_cast<uint8_t*>(state.data()), static_cast<VstInt32>(state.size()));
+}
+
+RestorablePlugin::RestorablePlugin() : plugin_(makeRestoringPlugin()) {}
+RestorablePlugin::~RestorablePlugin() = default;
+
+HvUniClient& RestorablePlugin::atStart(const Bytes& start) {
+  if (changed_) {
+    require(restoreSession(*plugin_, start) == 1, "the start state is accepted again");
+    require(sessionState(*plugin_) == start, "the start state restores to itself");
+    changed_ = false;
+  }
+  return *plugin_;
+}
+
 Bytes sessionState(HvUniClient& plugin) {
   void* data = nullptr;
   const VstInt32 size = plugin.getChunk(&data);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/vst/VstTypes.h"
+
 class HvUniClient;
 
 namespace fuzz_support {
@@ -28,6 +30,27 @@ std::string scratchFile(const std::string& name);
 
 /** A new plug-in that restores a host's state, as under the maker's hosts and our own adapter. */
 std::unique_ptr<HvUniClient> makeRestoringPlugin();
+
+/** Hands `state` to the plug-in as a host's session restore does; answers setChunk's answer. */
+VstInt32 restoreSession(HvUniClient& plugin, const Bytes& state);
+
+/** A plug-in that is put back into a start state (a session state) before each use that needs it. */
+class RestorablePlugin {
+ public:
+  RestorablePlugin();
+  ~RestorablePlugin();
+  HvUniClient& operator*() const { return *plugin_; }
+  HvUniClient* operator->() const { return plugin_.get(); }
+
+  /** The plug-in, restored to `start` (and checked to write it again) if it may have changed since. */
+  HvUniClient& atStart(const Bytes& start);
+  /** Something may have changed it: the next `atStart` restores. */
+  void markChanged() { changed_ = true; }
+
+ private:
+  std::unique_ptr<HvUniClient> plugin_;
+  bool changed_ = true;
+};
 
 /** The plug-in's session state, as getChunk hands it to a host. */
 Bytes sessionState(HvUniClient& plugin);
