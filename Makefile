@@ -34,7 +34,7 @@ build-fuzz: deps $(FUZZ_DIR)/build.ninja
 build: build-release build-sanitize build-fuzz
 
 test: build
-	@bash tools/run-tests.sh $(RELEASE_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	@bash tools/run-tests.sh $(FUZZ_DIR) $(RELEASE_DIR) $(SANITIZE_DIR)
 
 demo: build-release
 	@bash tools/run-demo.sh $(RELEASE_DIR)
