@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundation/EditorKeyboardHook.h"
+#include "foundation/FileExtension.h"
 #include "foundation/RegistryShortcuts.h"
 #include "foundation/TextFunctions.h"
 #include "platform/gui/CFileSelector.h"
@@ -19,6 +20,17 @@ std::string textOrEmpty(const char* text) { return text != nullptr ? text : ""; 
 // A path buffer of kPathBytes that may lack its terminator: read no further.
 std::string boundedPath(const char* path) {
   return path != nullptr ? std::string(path, strnlen(path, HvFileChooser::kPathBytes - 1)) : std::string();
+}
+
+// A save answer with the extension of the type it was saved as: kept when it
+// ends in one of the offered extensions, else given the first one. The
+// selector's "nothing picked" answer stays as it is, for the caller to see.
+std::string savedPath(const std::string& answer, const std::vector<VstFileType>& types) {
+  if (types.empty() || answer == HvFileChooser::kNoSelection) return answer;
+  for (const VstFileType& type : types) {
+    if (hasFileExtension(answer, type.dosType)) return answer;
+  }
+  return withFileExtension(answer, types.front().dosType);
 }
 
 }  // namespace
@@ -78,8 +90,19 @@ bool HvFileChooser::selectFileToSave(char* path, const char* extension, const ch
   } else {
     types = {fileType("Veldanor", ext)};
   }
-  return runPlainDialog(kVstFileSave, "Choose a file to save", startFolder != nullptr ? startFolder : path,
-                        std::move(types), path, true);
+  if (path == nullptr) return false;
+  const std::vector<VstFileType> offered = types;
+  char answer[kPathBytes];
+  std::memcpy(answer, path, sizeof answer);
+  if (!runPlainDialog(kVstFileSave, "Choose a file to save", startFolder != nullptr ? startFolder : path,
+                      std::move(types), answer, true)) {
+    return false;
+  }
+  // Like an answer too long for the buffer, one the extension pushes past it is no choice.
+  const std::string saved = savedPath(boundedPath(answer), offered);
+  if (saved.size() >= kPathBytes) return false;
+  std::memcpy(path, saved.c_str(), saved.size() + 1);
+  return true;
 }
 
 bool HvFileChooser::selectDirectory(char* path, const char* title) {
@@ -106,10 +129,7 @@ bool HvFileChooser::runChooserDialog(VstInt32 command, const char* title, const 
   std::vector<char> answer(answerBytes, '\0');
   const bool chosen = runSelector(select, answer.data(), answer.size(), command == kVstFileSave);
   std::string path = chosen ? std::string(answer.data()) : std::string();
-  if (chosen && command == kVstFileSave && !fileTypes.empty()) {
-    const std::string& extension = fileTypes.front().extension;
-    if (!endsWith(path.c_str(), extension.c_str())) path += "." + extension;
-  }
+  if (chosen && command == kVstFileSave && !types.empty()) path = savedPath(path, {types.front()});
 
   // The folder is remembered only for a choice: a cancel keeps the last one.
   if (chosen && remembers) {

@@ -28,6 +28,8 @@ class HvFileChooser {
   static constexpr std::size_t kLoadAnswerBytes = 256;
   /** Bytes a save or folder dialog takes as its answer, terminator included. */
   static constexpr std::size_t kSaveAnswerBytes = 1024;
+  /** The answer of a selector that picked nothing: a save dialog adds no extension to it. */
+  static constexpr const char* kNoSelection = "EMPTY";
   /** The setting name that remembers no folder. */
   static constexpr const char* kNoSetting = "notset";
 
@@ -46,7 +48,11 @@ class HvFileChooser {
 
   /** "Choose a file to load": audio files (aif, aiff, wav) for "wav", else a "Preset file" of `extension`. True when chosen; `path` unchanged otherwise. */
   bool selectFileToLoad(char* path, const char* extension);
-  /** "Choose a file to save" from `startFolder` (null: `path`): audio files (wav, aif) for "wav", else `extension`. True when chosen. */
+  /**
+   * "Choose a file to save" from `startFolder` (null: `path`): audio files (wav, aif) for "wav", else `extension`.
+   * True when chosen; an answer that ends in none of the offered extensions (any case) gets the first one
+   * (no choice, `path` unchanged, when that no longer fits kPathBytes).
+   */
   bool selectFileToSave(char* path, const char* extension, const char* startFolder);
   /** A folder selection titled `title` (null: "Select Directory"). True when chosen. */
   bool selectDirectory(char* path, const char* title);
@@ -57,7 +63,7 @@ class HvFileChooser {
   void addFileType(std::string description, std::string extension);
   /** "Choose a file to load"; true when chosen, the path in `*result` (empty otherwise). */
   bool openFileDialog(std::string* result, std::string settingName);
-  /** "Save File"; true when chosen, the path in `*result` with "." and the first type's extension appended unless it ends with it. */
+  /** "Save File"; true when chosen, the path in `*result` with "." and the first type's extension appended unless it ends with it (any case). */
   bool saveFileDialog(std::string* result, std::string settingName);
   /** "Select Directory"; true when chosen, the folder in `*result`. */
   bool chooseFolderDialog(std::string* result, std::string settingName);

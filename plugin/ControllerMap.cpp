@@ -24,16 +24,16 @@ constexpr const char* kCcMapFolderSetting = "cc savepath";
 // The map file `path` names, or (null) the one the user picks in the load or
 // save dialog. A dialog's answer names a file unless it was cancelled or is
 // the selector's "EMPTY"; a save answer also needs at least two characters.
-bool mapFilePath(AudioEffectX* effect, const char* path, bool save, std::string& file) {
+bool mapFilePath(HvUniClient& plugin, const char* path, bool save, std::string& file) {
   if (path != nullptr) {
     file = path;
     return true;
   }
-  HvFileChooser chooser(effect);
+  HvFileChooser chooser = plugin.fileChooser();
   chooser.addFileType(kCcMapFileType, kCcMapExtension);
   const bool chosen =
       save ? chooser.saveFileDialog(&file, kCcMapFolderSetting) : chooser.openFileDialog(&file, kCcMapFolderSetting);
-  return chosen && file != "EMPTY" && (!save || file.size() >= 2);
+  return chosen && file != HvFileChooser::kNoSelection && (!save || file.size() >= 2);
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ bool HvUniClient::applyCcMap(HvChunk* chunk) {
 
 bool HvUniClient::saveCcMap(const char* path) {
   std::string target;
-  if (!mapFilePath(this, path, true, target)) return false;
+  if (!mapFilePath(*this, path, true, target)) return false;
 
   ControllerMapImage image;
   {
@@ -90,7 +90,7 @@ bool HvUniClient::saveCcMap(const char* path) {
 
 bool HvUniClient::loadCcMap(const char* path) {
   std::string source;
-  if (!mapFilePath(this, path, false, source)) return false;
+  if (!mapFilePath(*this, path, false, source)) return false;
 
   HvChunk chunk;
   switch (readChunkFile(source.c_str(), chunk)) {

@@ -69,6 +69,7 @@
 #include "widgets/lanes/GroupFlagSet.h"
 
 class EditorKeyboardHook;
+class HvFileChooser;
 class MidiFileRecorder;
 class NamedChunk;
 class PresetFolderLibrary;
@@ -194,6 +195,8 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   void randomizeParameters();
   /** The editor object's keyboard flag for the save dialogs; null without an editor object. */
   EditorKeyboardHook* keyboardHook() const;
+  /** The file dialogs on this plug-in's behalf: every save dialog of it holds the editor's keyboard flag. User-interface thread. */
+  HvFileChooser fileChooser();
 
   // --- MIDI input, presets and settings ----------------------------------------------------
 

@@ -50,7 +50,7 @@ void HvUniClient::loadPreset(const char* path, int bank, const char* extension, 
         readPresetPathSetting(folder, bank) && std::strlen(folder) < HvFileChooser::kPathBytes) {
       std::strcpy(chosen, folder);
     }
-    return HvFileChooser(this).selectFileToLoad(chosen, extension != nullptr ? extension : kDefaultExtension);
+    return fileChooser().selectFileToLoad(chosen, extension != nullptr ? extension : kDefaultExtension);
   });
   if (!named) return;
 
@@ -90,9 +90,8 @@ bool HvUniClient::savePreset(const char* path, int bank, const char* extension) 
     std::snprintf(settingName, sizeof settingName, "presetsavepath%d", bank);
     char saveFolder[kPresetPathBytes] = {};
     const bool hasSaveFolder = readRegistryString(settingName, saveFolder, sizeof saveFolder);
-    return HvFileChooser(this, nullptr, nullptr, keyboardHook())
-        .selectFileToSave(chosen, extension != nullptr ? extension : kDefaultExtension,
-                          hasSaveFolder ? saveFolder : nullptr);
+    return fileChooser().selectFileToSave(chosen, extension != nullptr ? extension : kDefaultExtension,
+                                          hasSaveFolder ? saveFolder : nullptr);
   });
   if (!named) return false;
 

@@ -85,8 +85,9 @@ bool HvUniClient::choosePresetFolder(char* out, int bank) {
   bank = presetBank(bank);
   char chosen[HvFileChooser::kPathBytes] = {};
   std::strcpy(chosen, kNoSelection);
-  HvFileChooser chooser(this);
-  if (!chooser.selectDirectory(chosen, "Choose Preset Directory") || std::strcmp(chosen, kNoSelection) == 0) return false;
+  if (!fileChooser().selectDirectory(chosen, "Choose Preset Directory") || std::strcmp(chosen, kNoSelection) == 0) {
+    return false;
+  }
 
   char settingName[32];
   std::snprintf(settingName, sizeof settingName, "presetpath%d", bank);

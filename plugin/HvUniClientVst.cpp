@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "foundation/HvFileChooser.h"
 #include "foundation/LibraryRandom.h"
 #include "platform/vst/VstText.h"
 #include "plugin/HvUniClient.h"
@@ -54,6 +55,8 @@ bool HvUniClient::editorWantsKeyboard() {
 }
 
 EditorKeyboardHook* HvUniClient::keyboardHook() const { return editorObject(); }
+
+HvFileChooser HvUniClient::fileChooser() { return HvFileChooser(this, nullptr, nullptr, keyboardHook()); }
 
 void HvUniClient::getParameterName(VstInt32 index, char* text) {
   const ControlDescriptor* descriptor = isHostParameter(index) ? hostParameters[index] : nullptr;

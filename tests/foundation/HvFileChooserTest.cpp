@@ -224,3 +224,52 @@ TEST(FileChooser, ConstructorAddsTheTypeOnlyWhenBothTextsAreGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+// Both save dialogs give a typed name their type's extension once, in
+// whatever case it was typed; the selector's "nothing picked" stays as it is.
+TEST_F(FileChooserTest, SaveAnswersGetTheirTypesExtensionOnce) {
+  const struct {
+    const char* extension;
+    const char* answer;
+    const char* saved;
+  } plain[] = {
+      {"hve", "/d/Mine", "/d/Mine.hve"},   {"hve", "/d/Mine.hve", "/d/Mine.hve"},
+      {"hve", "/d/Mine.HVE", "/d/Mine.HVE"}, {"hve", "/d/Mine.hvs", "/d/Mine.hvs.hve"},
+      {"hvs", "/d/Synth", "/d/Synth.hvs"}, {"wav", "/d/take", "/d/take.wav"},
+      {"wav", "/d/take.AIF", "/d/take.AIF"}, {"hve", "EMPTY", "EMPTY"},
+  };
+  for (const auto& c : plain) {
+    answer(c.answer);
+    std::strcpy(path, "/start");
+    EXPECT_TRUE(chooser.selectFileToSave(path, c.extension, nullptr)) << c.answer;
+    EXPECT_STREQ(path, c.saved) << c.answer << " as " << c.extension;
+  }
+
+  HvFileChooser maps(nullptr, "hvm", "Pelkor CC Map");
+  for (const auto& [typed, saved] : std::vector<std::pair<std::string, std::string>>{
+           {"/d/map", "/d/map.hvm"}, {"/d/map.HVM", "/d/map.HVM"}, {"/d/map.", "/d/map.hvm"}, {"EMPTY", "EMPTY"}}) {
+    answer(typed);
+    std::string result;
+    EXPECT_TRUE(maps.saveFileDialog(&result, HvFileChooser::kNoSetting));
+    EXPECT_EQ(result, saved);
+  }
+}
+
+TEST_F(FileChooserTest, APlainSaveAnswerTheExtensionPushesPastThePathBufferIsNoChoice) {
+  const std::string fits = "/" + std::string(250, 'p');  // 251 bytes, 255 with ".hve"
+  answer(fits);
+  EXPECT_TRUE(chooser.selectFileToSave(path, "hve", nullptr));
+  EXPECT_EQ(std::string(path), fits + ".hve");
+
+  std::strcpy(path, "/start");
+  answer(fits + "q");
+  EXPECT_FALSE(chooser.selectFileToSave(path, "hve", nullptr));
+  EXPECT_STREQ(path, "/start");
+  answer(fits + ".HVE");  // already carries it: nothing to add
+  EXPECT_TRUE(chooser.selectFileToSave(path, "hve", nullptr));
+  EXPECT_EQ(std::string(path), fits + ".HVE");
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -224,6 +225,38 @@ TEST_F(ControllerMapTest, DialogsUseTheMapTypeAndRememberTheirFolder) {
     ui.selectionAnswers = {answer};
     EXPECT_FALSE(other->loadCcMap(nullptr));
   }
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+// The save dialog holds the editor's keyboard while it is open (the load
+// dialog does not), and a typed name gets the map's extension once.
+TEST_F(ControllerMapTest, TheSaveDialogHoldsTheKeyboardAndGivesTypedNamesTheMapsExtension) {
+  std::vector<bool> keyboardWhileOpen;
+  ui.whileSelecting = [&](const win::FileSelectionRequest&) { keyboardWhileOpen.push_back(plugin->editorWantsKeyboard()); };
+  const struct {
+    std::string typed;
+    std::string saved;
+  } cases[] = {{dir.file("typed"), dir.file("typed.hvm")},
+               {dir.file("upper.HVM"), dir.file("upper.HVM")},
+               {dir.file("done.hvm"), dir.file("done.hvm")}};
+  for (const auto& c : cases) {
+    ui.selectionAnswers = {c.typed};
+    ASSERT_TRUE(plugin->saveCcMap(nullptr)) << c.typed;
+    EXPECT_FALSE(readFile(c.saved).empty()) << c.saved;
+    EXPECT_FALSE(plugin->editorWantsKeyboard());
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.file("done.hvm.hvm")));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("typed")));
+
+  // The selector's "nothing picked" saves nothing, not even under that name.
+  ui.selectionAnswers = {std::string("EMPTY")};
+  EXPECT_FALSE(plugin->saveCcMap(nullptr));
+  EXPECT_FALSE(std::filesystem::exists("EMPTY.hvm"));
+  EXPECT_FALSE(std::filesystem::exists("EMPTY"));
+
+  ui.selectionAnswers = {dir.file("typed.hvm")};
+  ASSERT_TRUE(plugin->loadCcMap(nullptr));
+  EXPECT_EQ(keyboardWhileOpen, (std::vector<bool>{true, true, true, true, false}));
   EXPECT_TRUE(ui.boxes.empty());
 }
 

@@ -259,3 +259,42 @@ TEST_F(PresetFiles, EveryNewPluginStartsFromTheDefaultPresetOfItsPresetFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A name typed without the bank's extension is saved with it, so the
+// folder's listing finds it; one typed with it, in any case, is kept.
+TEST_F(PresetFiles, ASavedNameGetsItsBanksExtensionOnce) {
+  auto plugin = makePlugin();
+  const struct {
+    int bank;
+    const char* extension;
+    const char* typed;
+    const char* saved;
+    const char* name;
+  } cases[] = {
+      {0, nullptr, "Typed", "Typed.hve", "Typed"},
+      {0, nullptr, "Kept.hve", "Kept.hve", "Kept"},
+      {0, nullptr, "Upper.HVE", "Upper.HVE", "Upper"},
+      {1, "hvs", "Bass", "Bass.hvs", "Bass"},
+      {1, "hvs", "Bass.hve", "Bass.hve.hvs", "Bass.hve"},
+  };
+  for (const auto& c : cases) {
+    interaction.selectionAnswers = {path(c.typed)};
+    const std::vector<uint32_t> image = bankImage(*plugin, c.bank);
+    ASSERT_TRUE(plugin->savePreset(nullptr, c.bank, c.extension)) << c.typed;
+    EXPECT_EQ(firstDifference(wordsOf(readFile(path(c.saved))), image), "same") << c.saved;
+    EXPECT_EQ(plugin->presetNames[static_cast<std::size_t>(c.bank)], c.name);
+  }
+  EXPECT_FALSE(fs::exists(path("Typed")));
+  EXPECT_FALSE(fs::exists(path("Kept.hve.hve")));
+
+  // Read back from the folder's listing: the typed name is there under its extension.
+  writeSetting("presetpath0", dir.path().c_str());
+  plugin->presetNames[0] = "Kept";
+  plugin->loadNextPreset(0);
+  EXPECT_EQ(plugin->presetNames[0], "Typed");
+  EXPECT_TRUE(interaction.boxes.empty());
+}
+
+}  // namespace
