@@ -4,6 +4,7 @@
 // lines of the performance actions and the editor's display columns.
 
 #include <array>
+#include <atomic>
 
 #include "plugin/PerformanceLine.h"
 
@@ -41,8 +42,10 @@ struct EngineRateFields {
   float filterRadiansPerSample = 0.0f;///< 2π / sample rate, for the synthesizer filter
   std::array<float, kKeyCount> keyPositionsA{};  ///< x of the 48 keys of the first keyboard display
   std::array<float, kKeyCount> keyPositionsB{};  ///< the same for the second display
-  std::array<float, kRowCount> rowStarts{};      ///< 49·k: the start of each scale's row in the step table
-  std::array<float, kStepCount> stepStarts{};    ///< display column of each step
+  // The editor's display refresh reads these two while the audio thread's
+  // set-up may write them again, so they are atomic.
+  std::array<std::atomic<float>, kRowCount> rowStarts{};    ///< 49·k: the start of each scale's row in the step table
+  std::array<std::atomic<float>, kStepCount> stepStarts{};  ///< display column of each step
 };
 
 /** Samples in one second at the context's rate: trunc(rateRatio · 44100), the length of every performance line. */

@@ -52,9 +52,9 @@ void highlight(std::array<float, kKeyboardPositions>& highlights, float key, int
   highlights[keyPosition((inUse ? key : 0.0f) + static_cast<float>(offset))] = inUse ? shown : 0.0f;
 }
 
-void addBase(const std::array<float, kKeyboardPositions>& highlights, const std::array<float, 49>& base,
+void addBase(const std::array<float, kKeyboardPositions>& highlights, const std::array<std::atomic<float>, 49>& base,
              std::array<float, kKeyboardPositions>& shown) {
-  for (std::size_t k = 0; k < shown.size(); ++k) shown[k] = base[k] + highlights[k];
+  for (std::size_t k = 0; k < shown.size(); ++k) shown[k] = base[k].load(std::memory_order_relaxed) + highlights[k];
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void HvUniClient::updateDisplayArrays() {
   EditorDisplayArrays& d = displayArrays;
   const int pattern = clampIndex(patternParameters.currentPattern.load(kRelaxed), kLanePatterns);
   const auto column = [this](std::size_t step) {
-    return clampIndex(rateFields.stepStarts[step], kDisplaySteps);
+    return clampIndex(rateFields.stepStarts[step].load(kRelaxed), kDisplaySteps);
   };
 
   // 1. The pattern display.
@@ -189,7 +189,7 @@ void HvUniClient::updatePitchDisplay() {
     const float key = d.pitchClasses[j] + 1.0f;
     if (key == d.pitchShown[j]) continue;
     d.pitchShown[j] = key;
-    const int column = clampIndex(rateFields.stepStarts[j], kDisplaySteps);
+    const int column = clampIndex(rateFields.stepStarts[j].load(kRelaxed), kDisplaySteps);
     trackAndDisplayLanes.pitchDisplayLane.setStep(column, d.pitchClasses[j]);
   }
 }

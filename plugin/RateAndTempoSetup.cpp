@@ -64,13 +64,13 @@ void RateAndTempoSetup::deriveBeatFields() {
 
 void RateAndTempoSetup::fillDisplayColumns() {
   // Every step is one display column wide, so the running sum is the step itself.
-  for (int k = 0; k < EngineRateFields::kStepCount; ++k) fields_.stepStarts[k] = static_cast<float>(k);
+  for (int k = 0; k < EngineRateFields::kStepCount; ++k) fields_.stepStarts[k].store(static_cast<float>(k), std::memory_order_relaxed);
   for (int k = 0; k < EngineRateFields::kKeyCount; ++k) {
     const float x = kOctaveWidth * static_cast<float>(k / 12) + kKeyOffsets[k % 12];
     fields_.keyPositionsA[k] = x;
     fields_.keyPositionsB[k] = x;
   }
-  for (int k = 0; k < EngineRateFields::kRowCount; ++k) fields_.rowStarts[k] = kScaleRowLength * static_cast<float>(k);
+  for (int k = 0; k < EngineRateFields::kRowCount; ++k) fields_.rowStarts[k].store(kScaleRowLength * static_cast<float>(k), std::memory_order_relaxed);
 }
 
 void RateAndTempoSetup::reapplyParameters() {

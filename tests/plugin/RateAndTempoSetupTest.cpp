@@ -104,8 +104,8 @@ TEST_F(RateAndTempoSetupTest, DerivesTheTickAndBeatFields) {
 
 TEST_F(RateAndTempoSetupTest, FillsTheDisplayColumns) {
   setup.updateRateAndTempo(44100.0f);
-  for (int k = 0; k < 32; ++k) EXPECT_EQ(fields.stepStarts[k], k);
-  for (int k = 0; k < 49; ++k) EXPECT_EQ(fields.rowStarts[k], 49.0f * k);
+  for (int k = 0; k < 32; ++k) EXPECT_EQ(fields.stepStarts[k].load(), k);
+  for (int k = 0; k < 49; ++k) EXPECT_EQ(fields.rowStarts[k].load(), 49.0f * k);
   const float octave[12] = {14, 24, 42, 48, 72, 86, 96, 112, 120, 138, 144, 168};
   for (int k = 0; k < 48; ++k) {
     EXPECT_EQ(fields.keyPositionsA[k], 168.0f * (k / 12) + octave[k % 12]) << k;
@@ -204,7 +204,7 @@ TEST_F(RateAndTempoSetupTest, MissingTargetsAreSkipped) {
   RateAndTempoSetup bare(context, fields, {});
   bare.updateRateAndTempo(96000.0f);
   EXPECT_EQ(fields.performanceLines[3].length, 96000);
-  EXPECT_EQ(fields.stepStarts[31], 31.0f);
+  EXPECT_EQ(fields.stepStarts[31].load(), 31.0f);
 }
 
 TEST(ReappliedParameters, HoldsEachIndexOnceWithinTheParameterSpace) {
