@@ -58,7 +58,7 @@ class HvUniClient::StateModel : public StateChunkModel {
   void setModelEditing(bool editing) override { plugin_.modelEditing.store(editing); }
 
   std::string presetName(int bank) const override { return plugin_.presetNames[bank == 0 ? 0 : 1].get(); }
-  void setPresetName(int bank, const std::string& name) override {
+  void setPresetName(int bank, std::string_view name) override {
     PresetNameCell& cell = plugin_.presetNames[bank == 0 ? 0 : 1];
     if (noWait_) {
       cell.setFromAudioThread(name);  // a program change's read, on the audio thread

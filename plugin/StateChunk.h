@@ -22,6 +22,7 @@
 // words, so that no object reads into the next record.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ControlDescriptor;
@@ -54,7 +55,7 @@ class StateChunkModel {
 
   /** The current preset's name of bank `bank` (0 or 1). */
   virtual std::string presetName(int bank) const = 0;
-  virtual void setPresetName(int bank, const std::string& name) = 0;
+  virtual void setPresetName(int bank, std::string_view name) = 0;
   /** The current program and preset folder. */
   virtual int programNumber() const = 0;
   virtual void setProgramNumber(int program) = 0;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "foundation/HvChunk.h"
 #include "foundation/HvChunkableClass.h"
@@ -11,6 +12,7 @@
 #include "foundation/MessageBox.h"
 #include "plugin/ControlDescriptor.h"
 #include "plugin/ParameterCases.h"
+#include "plugin/PresetNameCell.h"
 #include "plugin/StateChunk.h"
 
 namespace {
@@ -18,6 +20,28 @@ namespace {
 using F = StateChunkFormat;
 
 enum class Refusal { none, header, format, notOurs, layout };
+
+// A program change reads states on the audio thread, so strings are read
+// without allocating: skipped, or copied into a buffer of the caller's.
+
+/** Moves past one string item; false, as the chunk's own string read would fail, when its length word is negative or claims more than the words attached. */
+bool skipString(HvChunk& chunk) {
+  const int32_t length = chunk.readInt();
+  if (chunk.hasOverrun() || length < 0 || (static_cast<int64_t>(length) + 3) / 4 > chunk.wordsLeft()) return false;
+  chunk.skipWords((length + 3) / 4);
+  return !chunk.hasOverrun();
+}
+
+/** Reads a string item the checking pass let through: its first `capacity` bytes (a multiple of 4) into `out`. */
+std::string_view readStringInto(HvChunk& chunk, char* out, int32_t capacity) {
+  const int32_t length = chunk.readInt();
+  if (length <= 0) return {};
+  const int32_t kept = length < capacity ? length : capacity;
+  const int32_t keptWords = (kept + 3) / 4;
+  chunk.readBytes(out, keptWords * 4);
+  chunk.skipWords((length + 3) / 4 - keptWords);
+  return {out, static_cast<std::size_t>(kept)};
+}
 
 /** The words of the chunk that belong to it: up to its header's total, never past the words attached. */
 int32_t wordsLeft(const HvChunk& chunk) {
@@ -64,7 +88,9 @@ bool checkControllerBindings(HvChunk& chunk, int32_t version) {
 bool checkNames(HvChunk& chunk, int bank) {
   const int32_t count = bank == 0 ? chunk.readInt() : 1;
   if (count < 0 || count > wordsLeft(chunk)) return false;
-  for (int32_t i = 0; i < count && !chunk.hasOverrun(); ++i) chunk.readString();
+  for (int32_t i = 0; i < count; ++i) {
+    if (!skipString(chunk)) return false;
+  }
   return !chunk.hasOverrun();
 }
 
@@ -81,7 +107,7 @@ bool checkTail(HvChunk& chunk, int bank, int32_t version) {
     if (rows < 0 || columns < 0 || rows * columns > wordsLeft(chunk)) return false;
     chunk.skipWords(static_cast<int32_t>(rows * columns));
   }
-  if (tail >= 16) chunk.readString();
+  if (tail >= 16 && !skipString(chunk)) return false;
   return !chunk.hasOverrun();
 }
 
@@ -202,18 +228,22 @@ void applyControllerBindings(HvChunk& chunk, int32_t version, bool replace, Stat
 }
 
 void applyNames(HvChunk& chunk, int bank, bool findPresetFiles, StateChunkModel& model) {
-  const auto take = [&](int index, const std::optional<std::string>& name) {
-    model.setPresetName(index, name.value_or(std::string()));
+  char text[PresetNameCell::kCapacity];  // a longer name keeps its start, as the name does anyway
+  const auto take = [&](int index) {
+    model.setPresetName(index, readStringInto(chunk, text, sizeof text));
     if (findPresetFiles) model.locatePresetFile(index);
   };
   if (bank != 0) {
-    take(bank, chunk.readString());
+    take(bank);
     return;
   }
   const int32_t count = chunk.readInt();
   for (int32_t i = 0; i < count; ++i) {
-    std::optional<std::string> name = chunk.readString();
-    if (i < F::kNameCount) take(i, name);
+    if (i < F::kNameCount) {
+      take(i);
+    } else {
+      skipString(chunk);
+    }
   }
 }
 
@@ -259,7 +289,7 @@ void applyTail(HvChunk& chunk, int bank, int32_t version, bool fullRestore, bool
       }
     }
   }
-  if (tail >= 16) chunk.readString();
+  if (tail >= 16) skipString(chunk);
 }
 
 }  // namespace

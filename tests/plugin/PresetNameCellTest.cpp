@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,11 +15,14 @@
 #include <vector>
 
 #include "foundation/HvChunk.h"
+#include "foundation/PresetFolderLibrary.h"
+#include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
 #include "plugin/PresetNameCell.h"
 #include "tests/plugin/AllocationCounter.h"
-#include "tests/plugin/PresetFileRig.h"
 #include "tests/plugin/PluginTestSupport.h"
+#include "tests/plugin/PresetFileRig.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -164,6 +168,38 @@ TEST_F(PresetNamesInState, NamesUpToTheCapacityComeBackByteForByteAndLongerOnesA
   ASSERT_TRUE(readState(*target, longer));
   EXPECT_EQ(target->presetNames[0], std::string(kCapacity, 'q'));
   EXPECT_EQ(testing_support::firstDifference(stateImage(*target), capacityImage), "same");
+}
+
+// A program change on the audio thread takes its preset's name and the names
+// its state carries, however long, without allocating; a later write on the
+// user-interface side wins.
+TEST_F(PresetNamesInState, AProgramChangeTakesItsPresetsNamesWithoutAllocating) {
+  auto source = makePlugin();
+  source->presetNames = {std::string(300, 's'), std::string(200, 'b')};
+  const std::vector<uint32_t> image = stateImage(*source);
+  const std::string fileName(200, 'L');
+  testing_support::TempDir root;
+  std::filesystem::create_directories(root.path() / "Midi Programs");
+  testing_support::writeFile(root.file("Midi Programs/" + fileName + ".hve"),
+                             std::string(reinterpret_cast<const char*>(image.data()), image.size() * 4));
+  auto plugin = makePlugin();
+  plugin->presetLibrary->scanPresetFolders((root.path().string() + "/").c_str());
+  ASSERT_NE(plugin->presetLibrary->currentFolderPreset(0), nullptr);
+
+  MidiEventRecord change;
+  change.code = MidiInputCode::kProgramChange;
+  change.data1 = 0;
+  {
+    const AudioThreadScope audioThread;
+    testing_support::AllocationCounter allocations;
+    plugin->applyInputRecord(change);
+    EXPECT_EQ(allocations.count(), 0u);
+  }
+  EXPECT_EQ(plugin->presetNames[0], fileName);
+  EXPECT_EQ(plugin->presetNames[1], std::string(200, 'b'));
+
+  plugin->presetNames[0] = "typed";
+  EXPECT_EQ(plugin->presetNames[0], "typed");
 }
 
 }  // namespace

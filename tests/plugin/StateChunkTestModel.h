@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -117,7 +118,7 @@ class StateChunkTestModel : public StateChunkModel {
   bool bindingsIsolated() const override { return isolated; }
   void setModelEditing(bool editing) override { modelEditing = editing; }
   std::string presetName(int bank) const override { return names[bank]; }
-  void setPresetName(int bank, const std::string& name) override { names[bank] = name; }
+  void setPresetName(int bank, std::string_view name) override { names[bank] = std::string(name); }
   int programNumber() const override { return program; }
   void setProgramNumber(int p) override { program = p; }
   int presetFolder() const override { return folder; }
