@@ -11,6 +11,7 @@
 #include "foundation/HvFileChooser.h"
 #include "foundation/LibraryGlobals.h"
 #include "foundation/RegistryShortcuts.h"
+#include "tests/support/EmptySettings.h"
 #include "tests/support/ScriptedInteraction.h"
 
 namespace {
@@ -45,6 +46,7 @@ class FileChooserTest : public testing::Test {
   void SetUp() override {
     const ProductInfo info{"1.0.0.000", 4, "Pelkor"};
     initGuiLibrary(&info, 1, 1);
+    testing_support::removeProductSettings("Pelkor");
     ui.whileSelecting = [this](const win::FileSelectionRequest&) { flagWhileOpen.push_back(keyboard.wantsKeyboard); };
   }
 

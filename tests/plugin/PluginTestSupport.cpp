@@ -1,4 +1,5 @@
 #include "tests/plugin/PluginTestSupport.h"
+#include "tests/support/EmptySettings.h"
 
 #include "plugin/RateAndTempoSetup.h"
 
@@ -21,8 +22,7 @@ PluginEditor* makeRecordingEditor(AudioEffect* effect) { return new (std::nothro
 void startWithEmptySettings() {
   const ProductInfo info{"1.0.0.000", 4, "Pelkor"};
   initGuiLibrary(&info, 1, 1);
-  std::error_code ignored;
-  std::filesystem::remove(win::settingsFolder() + "/Pelkor.settings", ignored);
+  removeProductSettings("Pelkor");
 }
 
 void writeSetting(const char* name, const char* text) { ASSERT_TRUE(writeRegistryString(name, text)); }
