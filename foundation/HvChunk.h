@@ -60,6 +60,8 @@ class HvChunk {
 
   /** Words of the header: 5. */
   static constexpr int32_t headerWords() { return 5; }
+  /** Largest chunk file `loadFile` reads: 64 MiB, far above any preset, map or state. */
+  static constexpr std::uint64_t kMaxFileBytes = std::uint64_t{64} << 20;
   /** Counting: cursor + 5 and `version` = the running chunk-format version. Storing: takes the cursor as total, rewinds and writes the five words; cursor 5. */
   void writeHeader();
   /**
@@ -81,7 +83,7 @@ class HvChunk {
    * buffer: cursor 5, `size` the header's total, `loaded` set. False, with
    * the chunk's content kept, when the file is missing, shorter than the
    * header (silently), of another magic ("\t This is no valid <product>
-   * format!"), shorter than its header's total, or beyond 2 GiB.
+   * format!"), shorter than its header's total, or beyond 64 MiB.
    * User-interface thread (it reads the file).
    */
   bool loadFile(const char* path);

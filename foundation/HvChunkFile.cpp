@@ -13,8 +13,6 @@
 namespace {
 
 constexpr std::uint64_t kHeaderBytes = 4 * HvChunk::headerWords();
-// The image is read at once; no preset, map or state chunk comes near this.
-constexpr std::uint64_t kMaxFileBytes = std::numeric_limits<int32_t>::max();
 
 }  // namespace
 

@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
-class HvChunk;
+#include "foundation/HvChunk.h"
 
-/** Largest preset or controller-map file the plug-in reads: 64 MiB. */
-inline constexpr std::uint64_t kMaxChunkFileBytes = std::uint64_t{64} << 20;
+/** Largest preset or controller-map file the plug-in reads: the chunk loader's 64 MiB. */
+inline constexpr std::uint64_t kMaxChunkFileBytes = HvChunk::kMaxFileBytes;
 
 /** What `readChunkFile` found. */
 enum class ChunkFileRead {

@@ -103,6 +103,17 @@ TEST_F(ChunkFileTest, RefusedFilesKeepTheChunksContent) {
       EXPECT_EQ(ui.boxes[0].text, kNoValidFormat);
     }
   }
+
+  // Whole by its header but one word past the loader's limit: refused before anything is read.
+  const std::uint64_t words = HvChunk::kMaxFileBytes / 4 + 1;
+  std::string header = chunkFile({});
+  const auto total = static_cast<uint32_t>(words);
+  for (int i = 0; i < 4; ++i) header[static_cast<std::size_t>(i)] = static_cast<char>((total >> (8 * i)) & 0xFF);
+  writeFile(dir.file("large.hve"), header);
+  std::filesystem::resize_file(dir.file("large.hve"), words * 4);
+  HvChunk untouched;
+  EXPECT_FALSE(untouched.loadFile(dir.file("large.hve").c_str(), true));
+  EXPECT_EQ(untouched.words(), nullptr);
 }
 
 TEST_F(ChunkFileTest, MissingFoldersAndShortPathsFailSilently) {

@@ -283,7 +283,11 @@ TEST_F(ControllerMapTest, LoadWaitsForTheRunningBlockBeforeItSwapsTheLists) {
   plugin->audioBusy.store(true);  // a block is running
   std::atomic<bool> applied{false};
   std::thread loader([&] { applied.store(applyWords(words)); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  // Wait until the loader has raised its request, however loaded the machine.
+  for (int waited = 0; plugin->processRequest.load() == 0 && waited < 5000; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_FALSE(applied.load());
   EXPECT_TRUE(controller(7).empty()) << "nothing changes while the block runs";
   EXPECT_EQ(plugin->processRequest.load(), 1);
