@@ -12,6 +12,7 @@
 
 #include "plugin/HvUniClient.h"
 #include "tests/plugin/PluginTestSupport.h"
+#include "tests/plugin/RunningBlocks.h"
 #include "tests/support/QuietVstHost.h"
 
 namespace {
@@ -48,26 +49,14 @@ TEST_F(ConcurrentStateWrites, RestoresAgainstRunningBlocksEndInTheLastWrittenSta
   auto target = makePlugin(&testing_support::quietHostCallback);
   target->hostIsMaker.store(true);
   target->setParameter(513, 1.0f);
-  std::atomic<bool> stop{false};
-  std::atomic<int> blocks{0};
-  std::thread audio([&] {
-    std::vector<float> left(128);
-    std::vector<float> right(128);
-    float* outputs[2] = {left.data(), right.data()};
-    while (!stop.load()) {
-      target->processReplacing(nullptr, outputs, 128);
-      blocks.fetch_add(1);
-    }
-  });
-  while (blocks.load() == 0) std::this_thread::yield();
+  testing_support::RunningBlocks audio(*target);
   int refused = 0;
   for (int round = 0; round < 40; ++round) {
     const std::vector<uint32_t>& next = round % 2 == 0 ? plain : edited;
     refused += target->setChunk(const_cast<uint32_t*>(next.data()), static_cast<VstInt32>(next.size() * 4)) != 1;
   }
-  const int blocksDuringWrites = blocks.load();
-  stop.store(true);
-  audio.join();
+  const int blocksDuringWrites = audio.blocks();
+  audio.stop();
 
   EXPECT_EQ(refused, 0);
   EXPECT_GT(blocksDuringWrites, 1) << "blocks ran between the writes";

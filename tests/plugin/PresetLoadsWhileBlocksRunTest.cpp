@@ -14,6 +14,7 @@
 
 #include "plugin/HvUniClient.h"
 #include "tests/plugin/PluginTestSupport.h"
+#include "tests/plugin/RunningBlocks.h"
 #include "tests/plugin/PresetFileRig.h"
 #include "tests/support/QuietVstHost.h"
 #include "tests/support/ScriptedInteraction.h"
@@ -48,27 +49,15 @@ TEST_F(PresetLoadsWhileBlocksRun, EveryLoadHoldsTheEngineOffAndTheLastOneStays) 
   auto plugin = makePlugin(&testing_support::quietHostCallback);
   plugin->setParameter(513, 1.0f);  // the synthesizer on: the blocks do their whole work
 
-  std::atomic<bool> stop{false};
-  std::atomic<int> blocks{0};
-  std::thread audio([&] {
-    std::vector<float> left(128);
-    std::vector<float> right(128);
-    float* outputs[2] = {left.data(), right.data()};
-    while (!stop.load()) {
-      plugin->processReplacing(nullptr, outputs, 128);
-      blocks.fetch_add(1);
-    }
-  });
-  while (blocks.load() == 0) std::this_thread::yield();
+  testing_support::RunningBlocks audio(*plugin);
   for (int round = 0; round < 30; ++round) {
     plugin->loadPreset(fileOf(names[static_cast<std::size_t>(round % 3)]).c_str(), 0, nullptr, 0);
     plugin->setProgram(round % 3);
     plugin->loadRandomPreset();
   }
   plugin->loadPreset(fileOf("p1").c_str(), 0, nullptr, 0);
-  const int blocksDuringLoads = blocks.load();
-  stop.store(true);
-  audio.join();
+  const int blocksDuringLoads = audio.blocks();
+  audio.stop();
 
   EXPECT_TRUE(interaction.boxes.empty());
   EXPECT_GT(blocksDuringLoads, 1) << "blocks ran between the loads";
