@@ -123,8 +123,10 @@ class HvSystemInfo {
   ChordAnalyse chordAnalyser;
 
   const int serial;                 ///< 0 for the first context of the process, then 1, 2, …
-  float randomLow = 0.0f;           ///< lower end of the lanes' random range, 0..1
-  float randomHigh = 1.0f;          ///< upper end of the lanes' random range, 0..1
+  // Set from the parameter entry on any thread (a learned controller reaches
+  // it on the audio thread) while a randomise may read them: atomic.
+  std::atomic<float> randomLow{0.0f};   ///< lower end of the lanes' random range, 0..1
+  std::atomic<float> randomHigh{1.0f};  ///< upper end of the lanes' random range, 0..1
   std::vector<HvInitInterface*> lanes;  ///< registered step-edit interfaces, in registration order
   /** Set by the global lane commands; the editor's idle pass clears it and redraws. */
   std::atomic<bool> redrawRequest{false};

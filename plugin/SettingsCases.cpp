@@ -75,7 +75,7 @@ void HvUniClient::settingsCase(int index, float value) {
     case 572:
     case 575:  // random range
       runGlobalLaneCommands();
-      (index == 572 ? system.randomLow : system.randomHigh) = value;
+      (index == 572 ? system.randomLow : system.randomHigh).store(value, std::memory_order_relaxed);
       return;
     case 578:  // keyboard mode
       switchPage(index, value);

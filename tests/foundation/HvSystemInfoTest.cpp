@@ -29,8 +29,8 @@ TEST(HvSystemInfo, BareContextKeepsItsBeatValuesUntilTheFirstSetter) {
   EXPECT_FLOAT_EQ(system.halfRadiansPerSample, 3.1415927f / 44100.0f);
   EXPECT_FLOAT_EQ(system.time1024, 1024.0f / 44100.0f);
   EXPECT_FLOAT_EQ(system.rateOverTwoPi, 44100.0f / 6.2831853f);
-  EXPECT_EQ(system.randomLow, 0.0f);
-  EXPECT_EQ(system.randomHigh, 1.0f);
+  EXPECT_EQ(system.randomLow.load(), 0.0f);
+  EXPECT_EQ(system.randomHigh.load(), 1.0f);
   EXPECT_FALSE(system.redrawRequest.load());
   EXPECT_TRUE(system.lanes.empty());
   EXPECT_EQ(system.chordAnalyser.root, ChordAnalyse::kNoRoot);

@@ -72,8 +72,8 @@ TEST_F(SettingsCases, ANewInstanceOpensOnTheSettingsPageWithTheSynthesizerOn) {
   EXPECT_EQ(integerOf(578), 0);
   EXPECT_TRUE(shown(10));
   // The random range and the MIDI file's length take their start values.
-  EXPECT_EQ(plugin->system.randomLow, 0.22f);
-  EXPECT_EQ(plugin->system.randomHigh, 0.68f);
+  EXPECT_EQ(plugin->system.randomLow.load(), 0.22f);
+  EXPECT_EQ(plugin->system.randomHigh.load(), 0.68f);
   EXPECT_EQ(plugin->keyboardSettings.midiFileBars.load(), 2.0f);
   EXPECT_EQ(plugin->keyboardSettings.midiFileBarsShown.load(), 2.0f);
 }
@@ -193,8 +193,8 @@ TEST_F(SettingsCases, KeySyncKeyboardModeRandomRangeAndFileLength) {
 
   plugin->setParameter(572, 0.1f);
   plugin->setParameter(575, 0.9f);
-  EXPECT_EQ(plugin->system.randomLow, 0.1f);
-  EXPECT_EQ(plugin->system.randomHigh, 0.9f);
+  EXPECT_EQ(plugin->system.randomLow.load(), 0.1f);
+  EXPECT_EQ(plugin->system.randomHigh.load(), 0.9f);
 
   plugin->setParameter(581, 1.0f);
   EXPECT_EQ(integerOf(581), 13);

@@ -1,6 +1,7 @@
 // The lane commands and clean-up passes of a lane table: shifts, rotations,
 // reset, jitter and random, and the view's copy-source paste.
 
+#include <atomic>
 #include <algorithm>
 #include <cmath>
 
@@ -72,8 +73,8 @@ void HvTable::jitter() {
 void HvTable::randomize() {
   if (values == nullptr) return;
   raiseBusy();
-  const float low = system != nullptr ? system->randomLow : 0.0f;
-  const float high = system != nullptr ? system->randomHigh : 1.0f;
+  const float low = system != nullptr ? system->randomLow.load(std::memory_order_relaxed) : 0.0f;
+  const float high = system != nullptr ? system->randomHigh.load(std::memory_order_relaxed) : 1.0f;
   // With the low end above the high end the band wraps past 1 back to 0.
   float span = std::fabs(low - high);
   if (low > high) span = 1.0f - span;
