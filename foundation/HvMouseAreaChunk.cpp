@@ -16,7 +16,7 @@ int HvMouseAreaChunk::readChunk(HvChunk* chunk, bool skip) {
   const int32_t taken = std::min({count, chunk->wordsLeft(), static_cast<int32_t>(kTargetCount)});
   for (int32_t i = 0; i < taken; ++i) {
     const float value = chunk->readFloat();
-    if (!skip && targets[i] != nullptr) *targets[i] = value;
+    if (!skip && targets[i] != nullptr) targets[i]->store(value, std::memory_order_relaxed);
   }
   chunk->skipWords(count - taken);
   return 1;
@@ -26,5 +26,7 @@ void HvMouseAreaChunk::writeChunk(HvChunk* chunk) {
   if (chunk == nullptr) return;
   chunk->writeInt(kTag);
   chunk->writeInt(kTargetCount);
-  for (const float* target : targets) chunk->writeFloat(target != nullptr ? *target : 0.0f);
+  for (const std::atomic<float>* target : targets) {
+    chunk->writeFloat(target != nullptr ? target->load(std::memory_order_relaxed) : 0.0f);
+  }
 }

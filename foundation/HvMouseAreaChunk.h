@@ -4,6 +4,7 @@
 // values.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "foundation/HvChunkableClass.h"
@@ -29,5 +30,5 @@ class HvMouseAreaChunk : public HvChunkableClass {
   void writeChunk(HvChunk* chunk) override;
 
   /** The six values the record stands for; null targets are neither read into nor written. */
-  std::array<float*, kTargetCount> targets{};
+  std::array<std::atomic<float>*, kTargetCount> targets{};
 };

@@ -25,7 +25,7 @@ class SequencerControl {
  public:
   /** What the control reads from the rest of the plug-in; any link may be null. */
   struct Links {
-    const float* lockButton = nullptr;               ///< the lock control's left-button value
+    const std::atomic<float>* lockButton = nullptr;  ///< the lock control's left-button value (the editor writes it)
     ParkMillerRandom* restartRandom = nullptr;       ///< the manual step's generator
     const PatternChainSource* chainLanes = nullptr;  ///< the chain's lanes
     PitchRecordingTarget* recording = nullptr;       ///< where a recorded key goes

@@ -58,7 +58,7 @@ void HvUniClient::runSequencerTick(int tickOffset) {
   chain.patternSeqOn = record(357).derivedValue();
   chain.slotSteps = s.timing.slotSteps.load(kRelaxed);
   chain.keySelectedPattern = s.keys.patternKeySelected;
-  chain.lockButton = s.links.lockButton != nullptr ? *s.links.lockButton : 0.0f;
+  chain.lockButton = s.links.lockButton != nullptr ? s.links.lockButton->load(std::memory_order_relaxed) : 0.0f;
   chain.pickedPattern = s.timing.pickedPattern.load(kRelaxed);
   // A new pattern brings its 34 settings back through the parameter entry,
   // and the lanes play its rows.

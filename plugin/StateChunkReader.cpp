@@ -196,8 +196,8 @@ void applyRecords(HvChunk& chunk, int bank, const StateReadOptions& options, Sta
         }
       }
       if (const auto* area = dynamic_cast<const HvMouseAreaChunk*>(&object)) {
-        const float* third = area->targets[2];
-        model.setParameter(descriptor->tag, third != nullptr ? *third : 0.0f);
+        const std::atomic<float>* third = area->targets[2];
+        model.setParameter(descriptor->tag, third != nullptr ? third->load(std::memory_order_relaxed) : 0.0f);
       }
     } else {
       const float value = chunk.readFloat();

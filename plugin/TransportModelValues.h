@@ -31,7 +31,9 @@ struct MouseAreaValues {
   /** Points the six targets of `chunk` at these values, in order. */
   void linkTo(HvMouseAreaChunk& chunk);
 
-  std::array<float, kCount> values{};
+  // Written by the editor, the state reader and the parameter entry on any
+  // thread (a learned controller arrives on the audio thread): atomic.
+  std::array<std::atomic<float>, kCount> values{};
 };
 
 /**

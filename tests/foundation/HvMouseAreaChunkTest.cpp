@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "foundation/ByteOrder.h"
+#include <atomic>
+
 #include "foundation/HvChunk.h"
 #include "foundation/HvChunkableClass.h"
 #include "foundation/HvMouseAreaChunk.h"
@@ -16,7 +18,7 @@ struct MouseArea {
   MouseArea() {
     for (int i = 0; i < HvMouseAreaChunk::kTargetCount; ++i) record.targets[i] = &values[i];
   }
-  float values[HvMouseAreaChunk::kTargetCount] = {-1, -1, -1, -1, -1, -1};
+  std::atomic<float> values[HvMouseAreaChunk::kTargetCount] = {-1, -1, -1, -1, -1, -1};
   HvMouseAreaChunk record;
 };
 

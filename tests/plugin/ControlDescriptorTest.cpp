@@ -52,7 +52,7 @@ TEST(ControlDescriptor, CurrentValueFollowsTheLinkedObjectsKind) {
   EXPECT_EQ(ControlDescriptor(-1, 3, 1, &value, nullptr, "v", 1, 0.0f).currentValue(3), 0.75f);
 
   HvMouseAreaChunk area;
-  float first = 0.25f;
+  std::atomic<float> first{0.25f};
   EXPECT_EQ(ControlDescriptor(-1, 3, 1, nullptr, &area, "m", 1, 0.0f).currentValue(3), 0.0f);
   area.targets[0] = &first;
   EXPECT_EQ(ControlDescriptor(-1, 3, 1, nullptr, &area, "m", 1, 0.0f).currentValue(3), 0.25f);

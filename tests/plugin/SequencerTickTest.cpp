@@ -181,7 +181,7 @@ TEST_F(SequencerTick, TheLockHoldsThePickedPattern) {
   press(0, 40.0f);
   ticks(1);
   EXPECT_EQ(currentPattern(), 4);
-  float& lockButton = plugin->patternLockAreaValues.values[MouseAreaValues::kLeftButton];
+  std::atomic<float>& lockButton = plugin->patternLockAreaValues.values[MouseAreaValues::kLeftButton];
   lockButton = 1.0f;
   ticks(1);
   EXPECT_EQ(currentPattern(), 7);

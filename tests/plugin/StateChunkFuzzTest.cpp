@@ -31,7 +31,7 @@ std::vector<uint32_t> seedImage(int bank) {
   prepare(model);
   model.setRecord(0, 0.25f);
   model.setRecord(37, 0.75f);
-  model.areaValues = {1.0f, 0.0f, 0.5f, 0.25f, 0.0f, 1.0f};
+  model.setAreaValues({1.0f, 0.0f, 0.5f, 0.25f, 0.0f, 1.0f});
   model.greedy.values = {0.1f, 0.2f, 0.3f};
   model.bindings[7] = {{12, 0}, {330, 3}};
   model.bindings[StateChunkModel::kAftertouch] = {{36, 0}};

@@ -33,7 +33,7 @@ void edit(StateChunkTestModel& model) {
   model.setRecord(1, 0.125f);
   model.setRecord(36, 0.75f);
   model.setRecord(330, 0.3f);
-  model.areaValues = {1.0f, 0.0f, 0.5f, 0.25f, 0.0f, 1.0f};
+  model.setAreaValues({1.0f, 0.0f, 0.5f, 0.25f, 0.0f, 1.0f});
   model.greedy.values = {0.1f, 0.2f, 0.3f};
   model.bindings[7] = {{12, 0}, {330, 3}};
   model.bindings[100] = {{1, 0}};

@@ -141,7 +141,11 @@ class StateChunkTestModel : public StateChunkModel {
     endTempo = headerTempo;
   }
 
-  std::array<float, HvMouseAreaChunk::kTargetCount> areaValues{};
+  std::array<std::atomic<float>, HvMouseAreaChunk::kTargetCount> areaValues{};
+  /** Sets the six mouse-area values in order. */
+  void setAreaValues(const std::array<float, HvMouseAreaChunk::kTargetCount>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) areaValues[i].store(values[i]);
+  }
   HvMouseAreaChunk area;
   GreedyRecord greedy;
   std::array<std::vector<std::pair<int, int>>, kAftertouch + 1> bindings;
