@@ -31,10 +31,7 @@ class GlobalLaneCommands : public PluginModelTest {
     lanes = &plugin->sequencerLanes;
   }
 
-  void click(int index) {
-    plugin->setParameter(index, 0.5f);
-    plugin->setParameter(index, 0.0f);
-  }
+  void click(int index) { testing_support::click(*plugin, index); }
   bool takeRedrawRequest() { return plugin->system.redrawRequest.exchange(false); }
 
   static std::pair<int, int> firstZone(HvFloatZoneContainer& loopBar, int handler) {

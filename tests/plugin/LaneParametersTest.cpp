@@ -27,11 +27,7 @@ class LaneParameters : public PluginModelTest {
     lanes = &plugin->sequencerLanes;
   }
 
-  /** A command button pressed and released, as the editor sends it. */
-  void click(int index) {
-    plugin->setParameter(index, 0.5f);
-    plugin->setParameter(index, 0.0f);
-  }
+  void click(int index) { testing_support::click(*plugin, index); }
 
   static std::vector<float> steps(HvTableXY& table, int pattern, int from, int to) {
     std::vector<float> all = laneRow(table, pattern);

@@ -27,10 +27,7 @@ class ModulationTrackParameters : public PluginModelTest {
   ModulationTrack& track(int k) { return plugin->modulationTracks.track(k - 1); }
   HvTableXY& lane(int k) { return track(k).modLane; }
 
-  void click(int index) {
-    plugin->setParameter(index, 0.5f);
-    plugin->setParameter(index, 0.0f);
-  }
+  void click(int index) { testing_support::click(*plugin, index); }
 
   std::vector<float> row(int k, int pattern = 0) {
     std::vector<float> values;

@@ -76,6 +76,11 @@ void SequencerPluginTest::release(int slot) {
   plugin->derivedValues.recomputeAll();
 }
 
+void click(HvUniClient& plugin, int index) {
+  plugin.setParameter(index, 0.5f);
+  plugin.setParameter(index, 0.0f);
+}
+
 std::vector<uint32_t> sessionChunk(HvUniClient& plugin) {
   void* data = nullptr;
   const VstInt32 bytes = plugin.getChunk(&data);

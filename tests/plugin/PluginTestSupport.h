@@ -56,6 +56,9 @@ class PluginModelTest : public ::testing::Test {
   PluginEditorFactory previousFactory_ = nullptr;
 };
 
+/** A command button pressed and released, as the editor sends it: `index` at 0.5, then 0.0. */
+void click(HvUniClient& plugin, int index);
+
 /** The words `getChunk` hands the host: the plug-in's session state; empty when it has none. */
 std::vector<uint32_t> sessionChunk(HvUniClient& plugin);
 
