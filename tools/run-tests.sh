@@ -2,6 +2,7 @@
 # Runs ctest in every given build folder at once, with HOME and the XDG
 # folders pointed at empty scratch folders, and fails when any test fails
 # or when a test wrote into them (tests must use their own settings folder).
+# The last line sums every build: "tests: N passed, N failed[, N skipped]".
 set -uo pipefail
 cd "$(dirname "$0")/.."
 [[ $# -ge 1 ]] || { echo "usage: $0 build-dir..." >&2; exit 2; }
@@ -18,6 +19,19 @@ for dir in "$@"; do
   pids+=($!)
 done
 status=0
+passed=0 failed=0 skipped=0
+# Counts one ctest log's results; a run that ended without its summary
+# counts every test it did not report as passed as failed.
+count_results() {
+  local log=$1 dir=$2 total p s
+  total=$(ctest --test-dir "$dir" -N 2>/dev/null | sed -n 's/^Total Tests: *//p')
+  p=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* +Passed +' "$log")
+  s=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*\*\*\*Skipped' "$log")
+  total=${total:-0}
+  passed=$((passed + p))
+  skipped=$((skipped + s))
+  if (( total > p + s )); then failed=$((failed + total - p - s)); fi
+}
 i=0
 for dir in "$@"; do
   log="$scratch/$(basename "$dir").log"
@@ -29,6 +43,7 @@ for dir in "$@"; do
     grep -v -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed' "$log"
     status=1
   fi
+  count_results "$log" "$dir"
   i=$((i + 1))
 done
 if [[ -n "$(find "$scratch/home" "$scratch/config" -mindepth 1 -print -quit)" ]]; then
@@ -36,4 +51,8 @@ if [[ -n "$(find "$scratch/home" "$scratch/config" -mindepth 1 -print -quit)" ]]
   find "$scratch/home" "$scratch/config" -mindepth 1 >&2
   status=1
 fi
+(( status == 0 || failed > 0 )) || failed=$((failed + 1))
+summary="tests: $passed passed, $failed failed"
+(( skipped == 0 )) || summary+=", $skipped skipped"
+echo "$summary"
 exit $status
