@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "effects/base/HvEffect.h"
-#include "plugin/EngineInterfaces.h"
+#include "plugin/values/EngineInterfaces.h"
 
 namespace testing_support {
 
