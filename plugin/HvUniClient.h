@@ -39,7 +39,7 @@
 #include "plugin/HeldNoteInput.h"
 #include "plugin/EngineRateFields.h"
 #include "plugin/KeyboardSettingValues.h"
-#include "plugin/HvDelay16.h"
+#include "effects/builtin/HvDelay16.h"
 #include "plugin/HvPluginBase.h"
 #include "plugin/LaneEdits.h"
 #include "plugin/LanePlayback.h"

@@ -1,6 +1,6 @@
 #include "plugin/SynthDelayParameters.h"
 
-#include "plugin/HvEffect.h"
+#include "effects/base/HvEffect.h"
 #include "plugin/ParameterMath.h"
 #include "plugin/SynthInputs.h"
 

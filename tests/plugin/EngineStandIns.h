@@ -8,8 +8,8 @@
 #include <array>
 #include <vector>
 
+#include "effects/base/HvEffect.h"
 #include "plugin/EngineInterfaces.h"
-#include "plugin/HvEffect.h"
 
 namespace testing_support {
 
