@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "effects/base/HvEffect.h"
 #include "foundation/HvBPMChangeInterface.h"
 #include "foundation/HvSystemInfo.h"
 #include "foundation/NoteValueTables.h"
 #include "foundation/RegisteredBufferList.h"
-#include "plugin/HvEffect.h"
 
 namespace {
 

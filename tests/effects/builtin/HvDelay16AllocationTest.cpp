@@ -6,11 +6,11 @@
 #include <cmath>
 #include <vector>
 
+#include "effects/builtin/HvDelay16.h"
 #include "foundation/HvBPMChangeInterface.h"
 #include "foundation/HvSystemInfo.h"
 #include "foundation/RegisteredBufferList.h"
-#include "plugin/HvDelay16.h"
-#include "tests/plugin/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 

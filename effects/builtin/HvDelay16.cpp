@@ -1,13 +1,13 @@
-#include "plugin/HvDelay16.h"
+#include "effects/builtin/HvDelay16.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <new>
 
+#include "effects/base/EffectValueFormat.h"
+#include "effects/base/ValueSmoother.h"
 #include "foundation/HvSystemInfo.h"
-#include "plugin/EffectValueFormat.h"
-#include "plugin/ValueSmoother.h"
 
 // The targets cross threads without a lock; they must be plain atomic stores.
 static_assert(std::atomic<double>::is_always_lock_free && std::atomic<float>::is_always_lock_free);

@@ -1,12 +1,12 @@
-#include "plugin/HvEffect.h"
+#include "effects/base/HvEffect.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "effects/base/EffectValueFormat.h"
 #include "foundation/HvSystemInfo.h"
 #include "foundation/NoteValueList.h"
 #include "foundation/TextFunctions.h"
-#include "plugin/EffectValueFormat.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <cmath>
 
+#include "effects/base/LookupTable.h"
+#include "effects/base/StateVariableFilter.h"
+#include "effects/base/ValueSmoother.h"
 #include "foundation/HvSystemInfo.h"
-#include "plugin/LookupTable.h"
-#include "plugin/StateVariableFilter.h"
-#include "plugin/ValueSmoother.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "plugin/EffectValueFormat.h"
+#include "effects/base/EffectValueFormat.h"
 
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 
-#include "plugin/EffectValueTables.h"
+#include "effects/base/EffectValueTables.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#include "effects/builtin/HvDelay16.h"
 #include "foundation/HvBPMChangeInterface.h"
 #include "foundation/HvSystemInfo.h"
 #include "foundation/RegisteredBufferList.h"
-#include "plugin/HvDelay16.h"
 
 namespace {
 

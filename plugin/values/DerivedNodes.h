@@ -18,7 +18,7 @@
 #include <cstdint>
 
 #include "foundation/LibraryRandom.h"
-#include "plugin/ParameterMath.h"
+#include "plugin/values/ParameterMath.h"
 
 /** A latch copy that no input takes, so that the first run after model initialisation always acts. */
 inline constexpr float kNotYetSeen = -1234.1234130859375f;

@@ -13,9 +13,9 @@
 #include <atomic>
 #include <cstdint>
 
+#include "effects/base/HvEffect.h"
 #include "foundation/HvBPMChangeInterface.h"
 #include "foundation/SampleBuffer.h"
-#include "plugin/HvEffect.h"
 
 /**
  * The built-in delay: parameters 0 "Delay_Left" and 1 "Delay_Right" (the

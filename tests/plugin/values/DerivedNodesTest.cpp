@@ -1,4 +1,4 @@
-#include "plugin/DerivedNodes.h"
+#include "plugin/values/DerivedNodes.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "plugin/StepValueNodes.h"
+#include "plugin/values/StepValueNodes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // of operator new and delete is replaced so that allocation and release stay
 // one matched pair (malloc and free) under the sanitizers too.
 
-#include "tests/plugin/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdint>

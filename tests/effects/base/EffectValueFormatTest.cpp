@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "plugin/EffectValueFormat.h"
+#include "effects/base/EffectValueFormat.h"
 
 namespace {
 
