@@ -15,16 +15,12 @@
 #include <atomic>
 
 #include "foundation/HvZoneHandlerContainer.h"
+#include "plugin/lanes/LaneShape.h"
 #include "widgets/lanes/HvBtnLine.h"
 #include "widgets/lanes/HvListLine.h"
 #include "widgets/lanes/HvTableXY.h"
 
 class HvSystemInfo;
-
-/** Steps per pattern of the sequencer lanes. */
-inline constexpr int kLaneSteps = 32;
-/** Patterns (rows) of the sequencer lanes. */
-inline constexpr int kLanePatterns = 16;
 
 /** A half-open step range from..to-1 as the lane commands take it. */
 struct StepSpan {

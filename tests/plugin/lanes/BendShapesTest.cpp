@@ -1,6 +1,6 @@
 // The pitch-bend curves: their generated points and the table rows they fill.
 
-#include "plugin/BendShapes.h"
+#include "plugin/lanes/BendShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/SequencerLanes.h"
+#include "plugin/lanes/SequencerLanes.h"
 
 namespace {
 

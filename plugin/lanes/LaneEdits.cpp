@@ -1,4 +1,4 @@
-#include "plugin/LaneEdits.h"
+#include "plugin/lanes/LaneEdits.h"
 
 #include <initializer_list>
 #include <type_traits>

@@ -1,11 +1,11 @@
-#include "plugin/SequencerLanes.h"
+#include "plugin/lanes/SequencerLanes.h"
 
 #include <cstddef>
 #include <initializer_list>
 
 #include "foundation/HvZone.h"
-#include "plugin/BendShapes.h"
-#include "plugin/DefaultLanePatterns.h"
+#include "plugin/lanes/BendShapes.h"
+#include "plugin/lanes/DefaultLanePatterns.h"
 
 namespace {
 

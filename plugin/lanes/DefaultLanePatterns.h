@@ -6,7 +6,8 @@
 
 #include <array>
 
-#include "plugin/SequencerLanes.h"
+#include "foundation/HvZoneHandlerContainer.h"
+#include "plugin/lanes/LaneShape.h"
 
 /** One filled pattern row of a lane: its pattern and all 32 step values. */
 struct LanePatternRow {

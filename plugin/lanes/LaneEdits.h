@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "plugin/SequencerLanes.h"
+#include "plugin/lanes/SequencerLanes.h"
 
 /** The lane groups that own commands. */
 enum class LaneGroup : uint8_t { pitch, velocity, gate, performance };

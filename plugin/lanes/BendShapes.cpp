@@ -21,7 +21,7 @@
 // Every point lies within -1..1. The curves are computed in double precision
 // and stored as floats.
 
-#include "plugin/BendShapes.h"
+#include "plugin/lanes/BendShapes.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "plugin/DefaultLanePatterns.h"
+#include "plugin/lanes/DefaultLanePatterns.h"
 
 // Scale degrees around the root key.
 const std::array<LanePatternRow, 2> kDefaultPitchPatterns{{

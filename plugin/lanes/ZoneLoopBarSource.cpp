@@ -1,4 +1,4 @@
-#include "plugin/ZoneLoopBarSource.h"
+#include "plugin/lanes/ZoneLoopBarSource.h"
 
 bool ZoneLoopBarSource::readLoopBar(int group, int pattern, float& firstStep, float& lastStep) {
   if (group < 0 || group >= kLoopBarGroupCount) return false;

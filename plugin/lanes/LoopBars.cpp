@@ -1,4 +1,4 @@
-#include "plugin/LoopBars.h"
+#include "plugin/lanes/LoopBars.h"
 
 LoopBars::LoopBars() { recomputeAll(); }
 

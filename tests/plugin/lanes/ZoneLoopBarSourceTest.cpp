@@ -1,4 +1,4 @@
-#include "plugin/ZoneLoopBarSource.h"
+#include "plugin/lanes/ZoneLoopBarSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "plugin/TrackAndDisplayLanes.h"
+#include "plugin/lanes/TrackAndDisplayLanes.h"
 
 ModulationTrackLanes::ModulationTrackLanes(HvSystemInfo* system)
     : loopBar(system, 0, 16, false), stepTable(system, 32, 1, false) {}

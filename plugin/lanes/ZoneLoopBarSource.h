@@ -5,7 +5,7 @@
 #include <array>
 
 #include "foundation/HvZoneHandlerContainer.h"
-#include "plugin/LoopBars.h"
+#include "plugin/lanes/LoopBars.h"
 
 /**
  * Reads the groups' loop bars from their zone containers (not owned; a null
