@@ -1,8 +1,8 @@
-#include "plugin/PatternParameters.h"
+#include "plugin/model/PatternParameters.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/plugin/EngineStandIns.h"
+#include "tests/support/EngineStandIns.h"
 
 namespace {
 

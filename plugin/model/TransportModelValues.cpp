@@ -1,4 +1,4 @@
-#include "plugin/TransportModelValues.h"
+#include "plugin/model/TransportModelValues.h"
 
 #include "foundation/LibraryRandom.h"
 

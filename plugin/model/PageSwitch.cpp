@@ -1,4 +1,4 @@
-#include "plugin/PageSwitch.h"
+#include "plugin/model/PageSwitch.h"
 
 #include <algorithm>
 

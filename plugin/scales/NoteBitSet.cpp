@@ -1,4 +1,4 @@
-#include "plugin/NoteBitSet.h"
+#include "plugin/scales/NoteBitSet.h"
 
 void NoteBitSet::setBit(int n, bool on) {
   // Masking the unsigned form keeps a negative n from shifting out of range.

@@ -1,4 +1,4 @@
-#include "plugin/ScaleQuantizer.h"
+#include "plugin/scales/ScaleQuantizer.h"
 
 #include <cstddef>
 #include <cstdlib>

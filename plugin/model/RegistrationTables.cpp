@@ -3,7 +3,7 @@
 // synthesizer presets), the host parameter slots with their switches and the
 // descriptors stored by no id.
 
-#include "plugin/RegistrationTables.h"
+#include "plugin/model/RegistrationTables.h"
 
 using K = StateRecordKind;
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "foundation/HvMouseAreaChunk.h"
-#include "plugin/TransportModelValues.h"
+#include "plugin/model/TransportModelValues.h"
 
 namespace {
 

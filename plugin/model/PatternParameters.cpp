@@ -1,4 +1,4 @@
-#include "plugin/PatternParameters.h"
+#include "plugin/model/PatternParameters.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "plugin/ScaleLookups.h"
+#include "plugin/scales/ScaleLookups.h"
 
-#include "plugin/ScaleTables.h"
+#include "plugin/scales/ScaleTables.h"
 #include "plugin/values/DerivedNodes.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "plugin/PatternParameters.h"
+#include "plugin/model/PatternParameters.h"
 
 // Position → parameter index. Position 24 is bound to no parameter.
 const std::array<int, kPatternParameterCount> kPatternParameterTags{

@@ -1,6 +1,6 @@
 // The chord rows as data.
 
-#include "plugin/StepChords.h"
+#include "plugin/scales/StepChords.h"
 
 #include "plugin/values/DerivedNodes.h"
 

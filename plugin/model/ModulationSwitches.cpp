@@ -1,4 +1,4 @@
-#include "plugin/ModulationSwitches.h"
+#include "plugin/model/ModulationSwitches.h"
 
 namespace {
 constexpr auto kRelaxed = std::memory_order_relaxed;

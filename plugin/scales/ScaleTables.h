@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "plugin/ScaleDefinitions.h"
+#include "plugin/scales/ScaleDefinitions.h"
 
 /**
  * The entry rule: the semitones above the root of degree `k` (negative below

@@ -1,7 +1,7 @@
 // The four notes of each chord type above its root. Triads double the root
 // an octave up.
 
-#include "plugin/ChordShapes.h"
+#include "plugin/scales/ChordShapes.h"
 
 namespace {
 

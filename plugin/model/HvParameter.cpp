@@ -1,4 +1,4 @@
-#include "plugin/HvParameter.h"
+#include "plugin/model/HvParameter.h"
 
 void HvParameter::setValue(float newValue) { value = newValue; }
 

@@ -1,4 +1,4 @@
-#include "plugin/ChordShapes.h"
+#include "plugin/scales/ChordShapes.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "plugin/ParameterCases.h"
+#include "plugin/model/ParameterCases.h"
 
 void ParameterCaseTable::plain(int index, EditorNotice notice) {
   ParameterCase& c = (*this)[index];

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "plugin/HvOneWordRecord.h"
-#include "plugin/HvParameter.h"
-#include "plugin/HvUniEngine.h"
+#include "plugin/model/HvOneWordRecord.h"
+#include "plugin/model/HvParameter.h"
+#include "plugin/model/HvUniEngine.h"
 
 namespace {
 

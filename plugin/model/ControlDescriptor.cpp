@@ -1,4 +1,4 @@
-#include "plugin/ControlDescriptor.h"
+#include "plugin/model/ControlDescriptor.h"
 
 #include <charconv>
 #include <clocale>

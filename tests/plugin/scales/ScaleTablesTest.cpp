@@ -1,4 +1,4 @@
-#include "plugin/ScaleTables.h"
+#include "plugin/scales/ScaleTables.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/plugin/ScaleReference.h"
+#include "tests/plugin/scales/ScaleReference.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "plugin/HvUniEngine.h"
+#include "plugin/model/HvUniEngine.h"
 
 namespace {
 

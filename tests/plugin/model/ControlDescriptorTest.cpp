@@ -8,8 +8,8 @@
 #include <string>
 
 #include "foundation/HvMouseAreaChunk.h"
-#include "plugin/ControlDescriptor.h"
-#include "tests/plugin/PluginTestSupport.h"
+#include "plugin/model/ControlDescriptor.h"
+#include "tests/support/EmptySettings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "plugin/ScaleLookups.h"
+#include "plugin/scales/ScaleLookups.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "plugin/ScaleTables.h"
-#include "tests/plugin/ScaleReference.h"
+#include "plugin/scales/ScaleTables.h"
+#include "tests/plugin/scales/ScaleReference.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {

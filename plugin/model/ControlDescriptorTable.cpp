@@ -2,7 +2,7 @@
 // and builds them: parameter index (tag), name and state id (-1: not stored
 // by id). The order is the order of the state lists, so it never changes.
 
-#include "plugin/ControlDescriptorTable.h"
+#include "plugin/model/ControlDescriptorTable.h"
 
 const std::array<ControlDescriptorEntry, kControlDescriptorCount> kControlDescriptorTable{{
     {46, "modtrcks", 1},

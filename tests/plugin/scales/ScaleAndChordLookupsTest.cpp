@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "plugin/ChordShapes.h"
-#include "plugin/NoteBitSet.h"
-#include "plugin/ScaleQuantizer.h"
+#include "plugin/scales/ChordShapes.h"
+#include "plugin/scales/NoteBitSet.h"
+#include "plugin/scales/ScaleQuantizer.h"
 
 namespace {
 

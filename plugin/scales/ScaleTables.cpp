@@ -1,4 +1,4 @@
-#include "plugin/ScaleTables.h"
+#include "plugin/scales/ScaleTables.h"
 
 namespace {
 
