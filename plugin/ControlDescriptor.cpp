@@ -9,7 +9,7 @@
 #include "foundation/HvChunkableClass.h"
 #include "foundation/HvMouseAreaChunk.h"
 #include "foundation/RegistryShortcuts.h"
-#include "plugin/ParameterMath.h"
+#include "plugin/values/ParameterMath.h"
 #include "widgets/lanes/HvTable.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "plugin/ParameterMath.h"
+#include "plugin/values/ParameterMath.h"
 
 PageSwitch::PageSwitch(int pageCount) : pageCount_(std::clamp(pageCount, 1, kMaxPages)) {}
 

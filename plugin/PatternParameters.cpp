@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "plugin/DerivedNodes.h"
-#include "plugin/EngineInterfaces.h"
+#include "plugin/values/DerivedNodes.h"
+#include "plugin/values/EngineInterfaces.h"
 
 namespace {
 

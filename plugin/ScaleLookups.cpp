@@ -1,7 +1,7 @@
 #include "plugin/ScaleLookups.h"
 
-#include "plugin/DerivedNodes.h"
 #include "plugin/ScaleTables.h"
+#include "plugin/values/DerivedNodes.h"
 
 namespace {
 

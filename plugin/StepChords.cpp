@@ -2,7 +2,7 @@
 
 #include "plugin/StepChords.h"
 
-#include "plugin/DerivedNodes.h"
+#include "plugin/values/DerivedNodes.h"
 
 const std::array<StepChordRow, kStepChordCount> stepChordTable{{
     // major: root position, then with 8, 9, 10, 11 or 14 on top

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "foundation/HvMouseAreaChunk.h"
-#include "plugin/DerivedNodes.h"
+#include "plugin/values/DerivedNodes.h"
 
 /**
  * The six engine floats a mouse area reports into (left button, right

@@ -8,8 +8,8 @@
 #include <array>
 #include <vector>
 
-#include "plugin/EngineInterfaces.h"
-#include "plugin/HvEffect.h"
+#include "effects/base/HvEffect.h"
+#include "plugin/values/EngineInterfaces.h"
 
 namespace testing_support {
 

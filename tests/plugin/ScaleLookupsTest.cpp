@@ -7,8 +7,8 @@
 #include <string>
 
 #include "plugin/ScaleTables.h"
-#include "tests/plugin/AllocationCounter.h"
 #include "tests/plugin/ScaleReference.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
