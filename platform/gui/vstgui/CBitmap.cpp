@@ -4,7 +4,11 @@
 #include "platform/gui/vstgui/CBitmap.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <utility>
+
+#include "platform/gui/vstgui/PngReader.h"
+#include "resources/BitmapResources.h"
 
 namespace {
 
@@ -32,6 +36,21 @@ cairo_surface_t* premultipliedSurface(const RgbaImage& picture, bool withoutKey)
 }
 
 }  // namespace
+
+CBitmap::CBitmap(long resourceId) {
+  const ResourceBytes bytes =
+      resourceId >= 0 && resourceId <= 0x7FFFFFFF ? findBitmapResource(static_cast<int>(resourceId)) : ResourceBytes{};
+  if (bytes.data == nullptr) {
+    std::fprintf(stderr, "bitmap %ld: no such resource\n", resourceId);
+    return;
+  }
+  PngReadResult read = readPng(bytes.data, bytes.size);
+  if (!read.ok) {
+    std::fprintf(stderr, "bitmap %ld: %s\n", resourceId, read.error.c_str());
+    return;
+  }
+  picture_ = std::move(read.image);
+}
 
 CBitmap::CBitmap(CCoord width, CCoord height)
     : picture_(RgbaImage::filled(static_cast<int>(width), static_cast<int>(height), kBlackCColor)) {}

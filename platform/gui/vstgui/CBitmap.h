@@ -18,6 +18,12 @@ inline constexpr CColor kBitmapKeyColor{255, 0, 255, 255};
 /** A bitmap; an empty one (0 x 0) draws nothing. */
 class CBitmap : public CReferenceCounter {
  public:
+  /**
+   * The module's bitmap `resourceId` (1000..1124), read from its embedded
+   * PNG; an id without a resource, or bytes the reader refuses, give an empty
+   * bitmap and one line on stderr with the id and the reason.
+   */
+  explicit CBitmap(long resourceId);
   /** A plain black, opaque bitmap of width x height (none for a size of 0 or less). */
   CBitmap(CCoord width, CCoord height);
   /** A bitmap of the picture's pixels. */

@@ -60,13 +60,23 @@ void CFrame::invalidRect(const CRect& rect) {
 
 bool CFrame::isDirty() const { return !invalidAreas_.empty() || CViewContainer::isDirty(); }
 
+void CFrame::setDirty(bool dirty) {
+  CViewContainer::setDirty(dirty);
+  if (dirty) invalid();
+}
+
+void CFrame::addDirtyAreas(std::vector<CRect>& areas) const {
+  for (const CView* child : children) {
+    if (child->isVisible() && child->isDirty()) areas.push_back(child->getViewSize());
+  }
+}
+
 void CFrame::idle() {
   if (window_ == nullptr) return;
   std::vector<CRect> areas;
   areas.swap(invalidAreas_);
-  for (const CView* child : children) {
-    if (child->isVisible() && child->isDirty()) areas.push_back(child->getViewSize());
-  }
+  bDirty = false;
+  addDirtyAreas(areas);
   const CRect bounds(0, 0, size.width(), size.height());
   std::vector<CRect> inside;
   for (CRect area : areas) {

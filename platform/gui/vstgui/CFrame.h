@@ -36,6 +36,8 @@ class CFrame : public CViewContainer {
   void invalidRect(const CRect& rect) override;
   /** True when an idle pass has something to draw. */
   bool isDirty() const override;
+  /** Marking the frame dirty has the next idle pass draw all of it. */
+  void setDirty(bool dirty = true) override;
 
   /** Sets the window's cursor; false without a window. */
   virtual bool setCursor(CCursorType type);
@@ -59,6 +61,8 @@ class CFrame : public CViewContainer {
  protected:
   /** Sends exited and entered when the view under the pointer changed (not while a view holds a press). */
   void trackPointer(const CPoint& where, const long& buttons);
+  /** Adds the areas of what is dirty to `areas` (frame coordinates): the base, each dirty visible child's rectangle. */
+  virtual void addDirtyAreas(std::vector<CRect>& areas) const;
 
  private:
   SystemWindow* window_;

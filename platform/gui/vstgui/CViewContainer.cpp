@@ -9,11 +9,6 @@
 
 namespace {
 
-bool contains(const CRect& outer, const CRect& inner) {
-  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-         inner.bottom <= outer.bottom;
-}
-
 // Keeps a view alive while one of its own handlers runs (it may take itself
 // out of its parent).
 class Guard {
@@ -40,6 +35,7 @@ CViewContainer::~CViewContainer() { removeAll(true); }
 bool CViewContainer::addView(CView* view) {
   if (view == nullptr) return false;
   children.push_back(view);
+  ++childrenChanges;
   view->attached(this);
   view->invalid();
   return true;
@@ -57,6 +53,7 @@ bool CViewContainer::removeView(CView* view, bool withForget) {
   if (it == children.end()) return false;
   view->invalid();
   children.erase(it);
+  ++childrenChanges;
   if (mouseDownView == view) mouseDownView = nullptr;
   if (dragTarget == view) dragTarget = nullptr;
   view->removed(this);
@@ -67,6 +64,7 @@ bool CViewContainer::removeView(CView* view, bool withForget) {
 bool CViewContainer::removeAll(bool withForget) {
   std::vector<CView*> old;
   old.swap(children);
+  ++childrenChanges;
   mouseDownView = nullptr;
   dragTarget = nullptr;
   for (CView* view : old) {
@@ -143,7 +141,6 @@ void CViewContainer::drawContents(CDrawContext* context, const CRect& area) {
     CView* child = children[i];
     if (!child->isVisible() || !child->checkUpdate(local)) continue;
     child->drawRect(context, local);
-    if (contains(local, child->getViewSize())) child->setDirty(false);
   }
   context->setOffset(savedOffset);
   context->setClipRect(savedClip);

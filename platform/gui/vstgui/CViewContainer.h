@@ -37,6 +37,8 @@ class CViewContainer : public CView {
    * the view it answers. Null when none.
    */
   virtual CView* getViewAt(const CPoint& where, bool deep = false) const;
+  /** Counts every change of the children (added, taken out), for walks that may see the list change. */
+  unsigned long childrenVersion() const { return childrenChanges; }
 
   /** The colour painted behind the children unless the container is transparent or has a background bitmap. */
   void setBackgroundColor(CColor colour) { backgroundColor = colour; }
@@ -81,4 +83,5 @@ class CViewContainer : public CView {
   CView* dragTarget = nullptr;     ///< the child under a drag in progress
   CColor backgroundColor = kBlackCColor;
   bool bOffscreen = false;
+  unsigned long childrenChanges = 0;
 };

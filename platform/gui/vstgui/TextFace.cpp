@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+#include "resources/PinnedFont.h"
+
 namespace {
 
 struct FaceState {
@@ -42,9 +44,9 @@ cairo_font_face_t* textFontFace() {
     std::fprintf(stderr, "text font: FreeType could not start; texts are not drawn\n");
     return nullptr;
   }
-  if (FT_New_Face(state.library, PELKOR_TEXT_FONT_FILE, 0, &state.face) != 0) {
+  if (FT_New_Face(state.library, kPinnedFontPath, 0, &state.face) != 0) {
     state.face = nullptr;
-    std::fprintf(stderr, "text font: cannot open %s; texts are not drawn\n", PELKOR_TEXT_FONT_FILE);
+    std::fprintf(stderr, "text font: cannot open %s; texts are not drawn\n", kPinnedFontPath);
     return nullptr;
   }
   cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(state.face, 0);
@@ -53,7 +55,7 @@ cairo_font_face_t* textFontFace() {
     cairo_font_face_destroy(face);
     FT_Done_Face(state.face);
     state.face = nullptr;
-    std::fprintf(stderr, "text font: cairo cannot use %s; texts are not drawn\n", PELKOR_TEXT_FONT_FILE);
+    std::fprintf(stderr, "text font: cairo cannot use %s; texts are not drawn\n", kPinnedFontPath);
     return nullptr;
   }
   state.cairoFace = face;
