@@ -38,7 +38,7 @@ bool HvFrame::popupIsDirectChild() const { return popupView_->getParentView() ==
 
 void HvFrame::drawPopupOnTop(CDrawContext* context, const CRect* updateRect) {
   HvControl* popup = popupView_;
-  popup->remember();
+  const CReferenceGuard guard(popup);
   popup->setVisible(false);
   if (updateRect != nullptr) {
     CFrame::drawRect(context, *updateRect);
@@ -59,7 +59,6 @@ void HvFrame::drawPopupOnTop(CDrawContext* context, const CRect* updateRect) {
   }
   context->setClipRect(savedClip);
   popup->setDirty(false);
-  popup->forget();
 }
 
 void HvFrame::draw(CDrawContext* context) {
@@ -87,22 +86,16 @@ CMouseEventResult HvFrame::onMouseDown(CPoint& where, const long& buttons) {
   if (SystemWindow* window = getSystemWindow(); window != nullptr && !window->hasFocus()) window->takeFocus();
   editorBase_->onFrameMouseDown();
   if (popupView_ != nullptr) {
-    HvControl* popup = popupView_;
-    popup->remember();
-    const CMouseEventResult result = popup->onMouseDown(where, buttons);
-    popup->forget();
-    return result;
+    const CReferenceGuard guard(popupView_);
+    return popupView_->onMouseDown(where, buttons);
   }
   return CFrame::onMouseDown(where, buttons);
 }
 
 CMouseEventResult HvFrame::onMouseUp(CPoint& where, const long& buttons) {
   if (popupView_ != nullptr) {
-    HvControl* popup = popupView_;
-    popup->remember();
-    const CMouseEventResult result = popup->onMouseUp(where, buttons);
-    popup->forget();
-    return result;
+    const CReferenceGuard guard(popupView_);
+    return popupView_->onMouseUp(where, buttons);
   }
   return CFrame::onMouseUp(where, buttons);
 }
@@ -110,11 +103,8 @@ CMouseEventResult HvFrame::onMouseUp(CPoint& where, const long& buttons) {
 CMouseEventResult HvFrame::onMouseMoved(CPoint& where, const long& buttons) {
   editorBase_->onFrameMouseMoved();
   if (popupView_ != nullptr) {
-    HvControl* popup = popupView_;
-    popup->remember();
-    const CMouseEventResult result = popup->onMouseMoved(where, buttons);
-    popup->forget();
-    return result;
+    const CReferenceGuard guard(popupView_);
+    return popupView_->onMouseMoved(where, buttons);
   }
   return CFrame::onMouseMoved(where, buttons);
 }

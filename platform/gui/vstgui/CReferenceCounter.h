@@ -23,3 +23,15 @@ class CReferenceCounter {
  private:
   long references_ = 1;
 };
+
+/** Holds a reference for its lifetime: keeps a view alive while its own handler may take it out of its parent. */
+class CReferenceGuard {
+ public:
+  explicit CReferenceGuard(CReferenceCounter* object) : object_(object) { object_->remember(); }
+  ~CReferenceGuard() { object_->forget(); }
+  CReferenceGuard(const CReferenceGuard&) = delete;
+  CReferenceGuard& operator=(const CReferenceGuard&) = delete;
+
+ private:
+  CReferenceCounter* object_;
+};

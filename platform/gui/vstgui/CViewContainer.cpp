@@ -7,23 +7,6 @@
 #include "platform/gui/vstgui/CBitmap.h"
 #include "platform/gui/vstgui/COffscreenContext.h"
 
-namespace {
-
-// Keeps a view alive while one of its own handlers runs (it may take itself
-// out of its parent).
-class Guard {
- public:
-  explicit Guard(CView* view) : view_(view) { view_->remember(); }
-  ~Guard() { view_->forget(); }
-  Guard(const Guard&) = delete;
-  Guard& operator=(const Guard&) = delete;
-
- private:
-  CView* view_;
-};
-
-}  // namespace
-
 CViewContainer::CViewContainer(const CRect& size, CFrame* frame, CBitmap* background) : CView(size) {
   pParentFrame = frame;
   if (background != nullptr) setBackground(background);
@@ -169,7 +152,7 @@ CMouseEventResult CViewContainer::onMouseDown(CPoint& where, const long& buttons
     if (i >= children.size()) continue;
     CView* child = children[i];
     if (!child->isVisible() || !child->getMouseEnabled() || !child->hitTest(local, buttons)) continue;
-    const Guard guard(child);
+    const CReferenceGuard guard(child);
     CPoint point = local;
     const CMouseEventResult result = child->onMouseDown(point, buttons);
     if (result == kMouseEventNotHandled || result == kMouseEventNotImplemented) continue;
@@ -183,7 +166,7 @@ CMouseEventResult CViewContainer::onMouseUp(CPoint& where, const long& buttons) 
   CView* view = mouseDownView;
   mouseDownView = nullptr;
   if (view == nullptr) return kMouseEventNotHandled;
-  const Guard guard(view);
+  const CReferenceGuard guard(view);
   CPoint point = toChildren(where);
   return view->onMouseUp(point, buttons);
 }
@@ -191,7 +174,7 @@ CMouseEventResult CViewContainer::onMouseUp(CPoint& where, const long& buttons) 
 CMouseEventResult CViewContainer::onMouseMoved(CPoint& where, const long& buttons) {
   if (mouseDownView == nullptr) return kMouseEventNotHandled;
   CView* view = mouseDownView;
-  const Guard guard(view);
+  const CReferenceGuard guard(view);
   CPoint point = toChildren(where);
   return view->onMouseMoved(point, buttons);
 }
@@ -207,29 +190,22 @@ bool CViewContainer::onWheel(const CPoint& where, const CMouseWheelAxis& axis, c
     if (i >= children.size()) continue;
     CView* child = children[i];
     if (!child->isVisible() || !child->getMouseEnabled() || !child->getMouseableArea().pointInside(local)) continue;
-    const Guard guard(child);
+    const CReferenceGuard guard(child);
     if (child->onWheel(local, axis, distance, buttons)) return true;
   }
   return false;
 }
 
-long CViewContainer::onKeyDown(VstKeyCode& key) {
-  for (std::size_t i = children.size(); i-- > 0;) {
-    if (i >= children.size()) continue;
-    CView* child = children[i];
-    const Guard guard(child);
-    const long result = child->onKeyDown(key);
-    if (result != -1) return result;
-  }
-  return -1;
-}
+long CViewContainer::onKeyDown(VstKeyCode& key) { return keyToChildren(key, &CView::onKeyDown); }
 
-long CViewContainer::onKeyUp(VstKeyCode& key) {
+long CViewContainer::onKeyUp(VstKeyCode& key) { return keyToChildren(key, &CView::onKeyUp); }
+
+long CViewContainer::keyToChildren(VstKeyCode& key, long (CView::*handler)(VstKeyCode&)) {
   for (std::size_t i = children.size(); i-- > 0;) {
     if (i >= children.size()) continue;
     CView* child = children[i];
-    const Guard guard(child);
-    const long result = child->onKeyUp(key);
+    const CReferenceGuard guard(child);
+    const long result = (child->*handler)(key);
     if (result != -1) return result;
   }
   return -1;
@@ -240,7 +216,7 @@ bool CViewContainer::onDrop(CDragContainer* drag, const CPoint& where) {
   dragTarget = nullptr;
   CView* child = childAt(local);
   if (child == nullptr) return false;
-  const Guard guard(child);
+  const CReferenceGuard guard(child);
   return child->onDrop(drag, local);
 }
 

@@ -77,6 +77,8 @@ class CViewContainer : public CView {
   /** The topmost visible child whose mouse area holds `local` (children's coordinates), for drops. */
   CView* childAt(const CPoint& local) const;
   void drawContents(CDrawContext* context, const CRect& area);
+  /** Gives the key to the children from the topmost down until one takes it; −1 when none does. */
+  long keyToChildren(VstKeyCode& key, long (CView::*handler)(VstKeyCode&));
 
   std::vector<CView*> children;
   CView* mouseDownView = nullptr;  ///< the child holding the press

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ViewEventLine.h"
 #include "widgets/base/HvControl.h"
 
 namespace testing_support {
@@ -61,8 +62,7 @@ class LoggingControl : public HvControl {
 
  private:
   void record(const char* what, const CPoint& where, long buttons) {
-    log_->push_back(name_ + " " + what + " " + std::to_string(where.x) + "," + std::to_string(where.y) + " " +
-                    std::to_string(buttons));
+    log_->push_back(viewEventLine(name_, what, where, buttons));
   }
 
   std::string name_;

@@ -7,6 +7,7 @@
 
 #include "platform/gui/vstgui/CControl.h"
 #include "platform/gui/vstgui/CDragContainer.h"
+#include "tests/support/ViewEventLine.h"
 
 namespace testing_support {
 
@@ -74,8 +75,7 @@ class RecordingView : public CControl {
 
  private:
   void record(const char* what, const CPoint& where, long buttons) {
-    log_->push_back(name_ + " " + what + " " + std::to_string(where.x) + "," + std::to_string(where.y) + " " +
-                    std::to_string(buttons));
+    log_->push_back(viewEventLine(name_, what, where, buttons));
   }
 
   std::string name_;
