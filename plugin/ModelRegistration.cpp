@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "plugin/HvUniClient.h"
-#include "plugin/RegistrationTables.h"
+#include "plugin/model/RegistrationTables.h"
 #include "plugin/values/ParameterMath.h"
 
 namespace {

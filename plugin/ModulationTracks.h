@@ -11,9 +11,9 @@
 #include <cstdint>
 
 #include "plugin/LaneGroupPlayback.h"
-#include "plugin/SequencerLanes.h"
-#include "plugin/TrackAndDisplayLanes.h"
-#include "plugin/TransportModelValues.h"
+#include "plugin/lanes/SequencerLanes.h"
+#include "plugin/lanes/TrackAndDisplayLanes.h"
+#include "plugin/model/TransportModelValues.h"
 #include "plugin/values/DerivedNodes.h"
 
 /** One track. Audio thread except `range` (any thread) and the lanes' own locking. */

@@ -1,6 +1,6 @@
 #include "plugin/StepNoteRules.h"
 
-#include "plugin/StepChords.h"
+#include "plugin/scales/StepChords.h"
 #include "plugin/values/DerivedNodes.h"
 
 float octaveShiftSemitones(float octaveChoice) {

@@ -1,6 +1,6 @@
 #include "plugin/StepRoll.h"
 
-#include "plugin/ScaleLookups.h"
+#include "plugin/scales/ScaleLookups.h"
 #include "plugin/values/DerivedNodes.h"
 #include "widgets/lanes/HvTableXY.h"
 

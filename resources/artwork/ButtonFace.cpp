@@ -61,6 +61,6 @@ void paintButtonState(BitmapCanvas& canvas, Box box, const ButtonLook& look, con
 void paintButtonStrip(BitmapCanvas& canvas, const ButtonLook& look, const std::vector<ButtonState>& states) {
   canvas.eachFrame([&](cairo_t*, int frame) {
     const ButtonState& state = states[static_cast<std::size_t>(std::min<int>(frame, static_cast<int>(states.size()) - 1))];
-    paintButtonState(canvas, {0, 0, static_cast<double>(canvas.width()), static_cast<double>(canvas.frameHeight())}, look, state);
+    paintButtonState(canvas, frameBox(canvas), look, state);
   });
 }

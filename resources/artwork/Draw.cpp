@@ -20,6 +20,10 @@ void selectStyle(cairo_t* cr, const BitmapCanvas& canvas, const TextStyle& style
 
 }  // namespace
 
+Box frameBox(const BitmapCanvas& canvas) {
+  return {0, 0, static_cast<double>(canvas.width()), static_cast<double>(canvas.frameHeight())};
+}
+
 void roundedRectangle(cairo_t* cr, Box box, double radius) {
   const double r = std::max(0.0, std::min(radius, std::min(box.w, box.h) / 2));
   if (r <= 0) {

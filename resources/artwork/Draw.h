@@ -25,6 +25,9 @@ struct Box {
   Box inset(double d) const { return {x + d, y + d, w - 2 * d, h - 2 * d}; }
 };
 
+/** The box of one frame of `canvas`, at the frame's origin. */
+Box frameBox(const BitmapCanvas& canvas);
+
 /** Adds a rounded rectangle to the path (radius held to half the shorter side). */
 void roundedRectangle(cairo_t* cr, Box box, double radius);
 /** Fills `box` with `colour`, no rounding, whole pixels. */

@@ -74,42 +74,51 @@ void paintTopBar(BitmapCanvas& canvas, cairo_t* cr) {
   fillBox(cr, span(537, 24, 747, 35), palette::kInfoLine);
 }
 
+// What the three main lanes' sections share: the panel, the title, the loop
+// row above the lane, the lane's ground and the column of clear, random and
+// mutate buttons at the right (three 19-pixel buttons from `rightTop`).
+struct LaneSection {
+  double top;
+  double bottom;
+  const char* title;
+  double titleTop;
+  double zoneTop;
+  double laneTop;
+  double rightTop;
+};
+
+void laneSection(BitmapCanvas& canvas, cairo_t* cr, const LaneSection& section) {
+  sectionPanel(cr, span(4, section.top, 787, section.bottom));
+  drawLabel(canvas, section.title, span(60, section.titleTop, 160, section.titleTop + 11), Align::Left, title());
+  zoneRow(cr, span(kLaneLeft, section.zoneTop, kLaneRight, section.zoneTop + 9), 32);
+  laneGround(cr, span(kLaneLeft, section.laneTop, kLaneRight, section.laneTop + 65), palette::kLane, 32);
+  rightColumn(cr, section.rightTop - 2, section.rightTop + 61);
+}
+
 void paintPitchSection(BitmapCanvas& canvas, cairo_t* cr) {
-  sectionPanel(cr, span(4, 47, 787, 148));
-  drawLabel(canvas, "PITCH", span(60, 50, 160, 61), Align::Left, title());
+  laneSection(canvas, cr, {47, 148, "PITCH", 50, 50, 59, 47});
   drawLabel(canvas, "ROOT", span(8, 52, 56, 62), Align::Centre, small());
   drawLabel(canvas, "LOOP", span(134, 50, 168, 59), Align::Right, small());
-  zoneRow(cr, span(kLaneLeft, 50, kLaneRight, 59), 32);
-  laneGround(cr, span(kLaneLeft, 59, kLaneRight, 124), palette::kLane, 32);
   laneGround(cr, span(kLaneLeft, 124, kLaneRight, 135), {8, 8, 10}, 32);
   laneGround(cr, span(kLaneLeft, 135, kLaneRight, 144), palette::kRow, 32);
   drawLabel(canvas, "NOTE", span(150, 125, 170, 134), Align::Right, {6, true, palette::kTextDim, palette::kSection});
   drawLabel(canvas, "LOCK", span(150, 135, 170, 144), Align::Right, {6, true, palette::kTextDim, palette::kSection});
   drawLabel(canvas, "SCALE", span(66, 91, 146, 99), Align::Centre, {6.5, true, palette::kTextDim, palette::kSection});
   menuSlot(cr, span(66, 99, 146, 113));
-  rightColumn(cr, 45, 108);
 }
 
 void paintVelocitySection(BitmapCanvas& canvas, cairo_t* cr) {
-  sectionPanel(cr, span(4, 150, 787, 253));
-  drawLabel(canvas, "VELOCITY", span(60, 156, 160, 167), Align::Left, title());
-  zoneRow(cr, span(kLaneLeft, 159, kLaneRight, 168), 32);
-  laneGround(cr, span(kLaneLeft, 169, kLaneRight, 234), palette::kLane, 32);
+  laneSection(canvas, cr, {150, 253, "VELOCITY", 156, 159, 169, 158});
   laneGround(cr, span(kLaneLeft, 235, kLaneRight, 248), palette::kRow, 32);
   drawLabel(canvas, "MUTE", span(134, 236, 168, 247), Align::Right, small());
-  rightColumn(cr, 156, 219);
 }
 
 void paintGateSection(BitmapCanvas& canvas, cairo_t* cr) {
-  sectionPanel(cr, span(4, 255, 787, 371));
-  drawLabel(canvas, "GATE TIME", span(60, 266, 160, 277), Align::Left, title());
-  zoneRow(cr, span(kLaneLeft, 269, kLaneRight, 278), 32);
-  laneGround(cr, span(kLaneLeft, 280, kLaneRight, 345), palette::kLane, 32);
+  laneSection(canvas, cr, {255, 371, "GATE TIME", 266, 269, 280, 267});
   laneGround(cr, span(kLaneLeft, 346, kLaneRight, 366), palette::kRow, 32);
   drawLabel(canvas, "LENGTH", span(120, 351, 168, 361), Align::Right, small());
   drawLabel(canvas, "DRAG", span(8, 290, 52, 300), Align::Centre, small());
   drawLabel(canvas, "BARS", span(46, 335, 90, 345), Align::Left, small());
-  rightColumn(cr, 265, 328);
 }
 
 void paintPerformanceSection(BitmapCanvas& canvas, cairo_t* cr) {

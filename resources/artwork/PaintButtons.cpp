@@ -35,7 +35,7 @@ ButtonLook look(Rgb accent, double radius, double textSize, double iconSize = 0,
 // An arrow drawn in the left `width` columns; the rest of the frame is ground.
 void paintNarrowArrow(BitmapCanvas& canvas, int width, Direction direction, Rgb accent) {
   canvas.eachFrame([&](cairo_t* cr, int frame) {
-    fillBox(cr, {0, 0, static_cast<double>(canvas.width()), static_cast<double>(canvas.frameHeight())}, palette::kSection);
+    fillBox(cr, frameBox(canvas), palette::kSection);
     paintButtonState(canvas, {0, 0, static_cast<double>(width), static_cast<double>(canvas.frameHeight())},
                      look(accent, 2, 8, 5), frame == 0 ? off({}, arrow(direction)) : on({}, arrow(direction)));
   });
@@ -43,7 +43,7 @@ void paintNarrowArrow(BitmapCanvas& canvas, int width, Direction direction, Rgb 
 
 void paintCheckBox(BitmapCanvas& canvas) {
   canvas.eachFrame([&](cairo_t* cr, int frame) {
-    const Box box{0, 0, static_cast<double>(canvas.width()), static_cast<double>(canvas.frameHeight())};
+    const Box box = frameBox(canvas);
     fillBox(cr, box, palette::kSection);
     const Box inner{1, 0, 12, 12};
     recessedFace(cr, inner, 2, frame == 0 ? palette::kDisplay : mix(palette::kBlue, palette::kDisplay, 0.1));

@@ -24,7 +24,7 @@ struct GridLayout {
 
 // The panel under the cells; its margins are the list's.
 void gridPanel(cairo_t* cr, const BitmapCanvas& canvas) {
-  const Box box{0, 0, static_cast<double>(canvas.width()), static_cast<double>(canvas.frameHeight())};
+  const Box box = frameBox(canvas);
   fillBox(cr, box, {12, 12, 14});
   fillBox(cr, box.inset(1), {80, 80, 86});
   fillBox(cr, {2, 2, box.w - 3, box.h - 3}, {40, 40, 43});

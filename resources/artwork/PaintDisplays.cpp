@@ -14,10 +14,6 @@
 
 namespace {
 
-Box frameBox(const BitmapCanvas& canvas) {
-  return {0, 0, static_cast<double>(canvas.width()), static_cast<double>(canvas.frameHeight())};
-}
-
 // The meters of the eight tracks overlap by 7 rows (only the lower 10 rows of
 // each but the top one show), so the bar lies in the lower rows.
 void paintMeter(BitmapCanvas& canvas) {

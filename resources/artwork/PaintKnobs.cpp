@@ -23,10 +23,6 @@ constexpr Rgb kPointer{238, 240, 245};
 constexpr Rgb kLcdInk = palette::kLamp;
 constexpr Rgb kSelectedRow = shade(palette::kBlue, 0.25);
 
-Box frameBox(const BitmapCanvas& canvas) {
-  return {0, 0, static_cast<double>(canvas.width()), static_cast<double>(canvas.frameHeight())};
-}
-
 void paintRotary(BitmapCanvas& canvas) {
   const double size = std::min(canvas.width(), canvas.frameHeight());
   const double cx = canvas.width() / 2.0;

@@ -16,10 +16,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-Box frameBox(const BitmapCanvas& canvas) {
-  return {0, 0, static_cast<double>(canvas.width()), static_cast<double>(canvas.frameHeight())};
-}
-
 constexpr Rgb kBarLine{150, 218, 242};
 constexpr Rgb kBarBody{40, 112, 142};
 constexpr Rgb kBarBodyLow{30, 70, 90};

@@ -13,10 +13,6 @@
 
 namespace {
 
-Box frameBox(const BitmapCanvas& canvas) {
-  return {0, 0, static_cast<double>(canvas.width()), static_cast<double>(canvas.frameHeight())};
-}
-
 // The stepper arrows cover the left 8 and the right 12 columns of a 44-pixel face.
 constexpr Box kFaceText{8, 0, 24, 21};
 

@@ -15,10 +15,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-Box frameBox(const BitmapCanvas& canvas) {
-  return {0, 0, static_cast<double>(canvas.width()), static_cast<double>(canvas.frameHeight())};
-}
-
 void paintNeutralPanel(BitmapCanvas& canvas) {
   cairo_t* cr = canvas.context();
   const Box box = frameBox(canvas);

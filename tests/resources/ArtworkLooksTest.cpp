@@ -27,19 +27,6 @@ double meanLuminance(const PngPixels& png, const BitmapInfo& info, int frame) {
   return sum / (info.width * info.frameHeight);
 }
 
-double relativeLuminance(Rgba c) {
-  auto linear = [](int channel) {
-    const double v = channel / 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
-}
-
-double contrast(Rgba a, Rgba b) {
-  const double la = relativeLuminance(a);
-  const double lb = relativeLuminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The two-state buttons and switches whose second frame is the lit or pressed one.
 constexpr int kLitSecondFrame[] = {1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1016, 1017, 1032, 1037,
@@ -108,7 +95,7 @@ TEST(ArtworkLooks, EveryDrawnTextContrastsWithItsGround) {
     const Rgba ground{static_cast<std::uint8_t>(groundKey >> 16), static_cast<std::uint8_t>(groundKey >> 8),
                       static_cast<std::uint8_t>(groundKey), 255};
     double best = 1;
-    for (const Rgba p : pixels) best = std::max(best, contrast(p, ground));
+    for (const Rgba p : pixels) best = std::max(best, contrastRatio(p, ground));
     EXPECT_GE(best, 4.5);
   }
 }

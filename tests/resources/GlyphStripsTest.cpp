@@ -51,19 +51,6 @@ TEST(GlyphStrips, EachGlyphKeepsItsInkWithinItsWidthAndCell) {
   }
 }
 
-double relativeLuminance(Rgba c) {
-  auto linear = [](int channel) {
-    const double v = channel / 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
-}
-
-double contrast(Rgba a, Rgba b) {
-  const double la = relativeLuminance(a);
-  const double lb = relativeLuminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 TEST(GlyphStrips, InksReadOnMenusAndOnTheInfoLine) {
   const Rgba menu{54, 54, 57, 255};
@@ -75,8 +62,8 @@ TEST(GlyphStrips, InksReadOnMenusAndOnTheInfoLine) {
     for (const Rgba p : png.pixels)
       if (p.alpha > ink.alpha) ink = p;
     ASSERT_EQ(ink.alpha, 255) << id;
-    EXPECT_GE(contrast(ink, menu), 4.5) << id;
-    EXPECT_GE(contrast(ink, infoGround), 4.5) << id;
+    EXPECT_GE(contrastRatio(ink, menu), 4.5) << id;
+    EXPECT_GE(contrastRatio(ink, infoGround), 4.5) << id;
   }
 }
 
