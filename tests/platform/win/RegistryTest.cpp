@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/win/Registry.h"
+#include "tests/support/ScratchSettingsFolder.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -20,14 +21,8 @@ namespace fs = std::filesystem;
 // Points the store at a fresh folder of its own for one test.
 class RegistryStore : public testing::Test {
  protected:
-  void SetUp() override {
-    const char* before = std::getenv("PELKOR_CONFIG_DIR");
-    previous_ = before != nullptr ? before : "";
-    setenv("PELKOR_CONFIG_DIR", dir_.path().c_str(), 1);
-  }
   void TearDown() override {
     for (win::HKEY key : open_) win::RegCloseKey(key);
-    setenv("PELKOR_CONFIG_DIR", previous_.c_str(), 1);
   }
 
   win::HKEY open(const char* path = "Software\\Halvardsoft\\Pelkor") {
@@ -59,8 +54,8 @@ class RegistryStore : public testing::Test {
     return {type, bytes};
   }
 
-  testing_support::TempDir dir_;
-  std::string previous_;
+  testing_support::ScratchSettingsFolder settings_;
+  const testing_support::TempDir& dir_ = settings_.folder();
   std::vector<win::HKEY> open_;
 };
 
