@@ -313,7 +313,7 @@ TEST_F(RegistryStore, ConcurrentWritersInSeveralProcessesKeepEveryValue) {
       if (win::RegCreateKeyEx("Software\\Halvardsoft\\Pelkor", &key) != win::ERROR_SUCCESS) _exit(2);
       int failures = 0;
       for (int i = 0; i < kValuesEach; ++i) {
-        const std::string name = "p" + std::to_string(p) + "v" + std::to_string(i);
+        const std::string name = std::string("p").append(std::to_string(p)).append("v").append(std::to_string(i));
         failures += setNumber(key, name.c_str(), static_cast<uint32_t>(p * 1000 + i)) != win::ERROR_SUCCESS;
       }
       win::RegCloseKey(key);
@@ -328,7 +328,7 @@ TEST_F(RegistryStore, ConcurrentWritersInSeveralProcessesKeepEveryValue) {
   win::HKEY key = open();
   for (int p = 0; p < kProcesses; ++p) {
     for (int i = 0; i < kValuesEach; ++i) {
-      const std::string name = "p" + std::to_string(p) + "v" + std::to_string(i);
+      const std::string name = std::string("p").append(std::to_string(p)).append("v").append(std::to_string(i));
       const auto [type, bytes] = query(key, name.c_str());
       ASSERT_EQ(type, win::REG_DWORD) << name;
       uint32_t value = 0;
