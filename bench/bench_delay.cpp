@@ -6,10 +6,10 @@
 #include <cmath>
 #include <vector>
 
+#include "effects/builtin/HvDelay16.h"
 #include "foundation/HvBPMChangeInterface.h"
 #include "foundation/HvSystemInfo.h"
 #include "foundation/RegisteredBufferList.h"
-#include "plugin/HvDelay16.h"
 
 static void BM_Delay16In32FrameCalls(benchmark::State& state) {
   constexpr int kTick = 32;

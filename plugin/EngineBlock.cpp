@@ -4,11 +4,11 @@
 #include <atomic>
 #include <cstring>
 
+#include "effects/base/HvEffect.h"
 #include "foundation/HvBPMChangeInterface.h"
 #include "foundation/HvSystemInfo.h"
 #include "plugin/DispatchDueNotes.h"
 #include "plugin/FloatVec.h"
-#include "plugin/HvEffect.h"
 #include "plugin/MidiEventRecord.h"
 #include "plugin/MidiInputQueue.h"
 #include "plugin/MidiOutBuffer.h"

@@ -1,11 +1,11 @@
 #include "plugin/RateAndTempoSetup.h"
 
+#include "effects/base/HvEffect.h"
 #include "foundation/HvSystemInfo.h"
-#include "plugin/EngineInterfaces.h"
 #include "plugin/EngineRateFields.h"
-#include "plugin/HvEffect.h"
 #include "plugin/ReappliedParameters.h"
 #include "plugin/SynthVoices.h"
+#include "plugin/values/EngineInterfaces.h"
 
 namespace {
 

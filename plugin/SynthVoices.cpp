@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/base/HvEffect.h"
 #include "foundation/HvSystemInfo.h"
-#include "plugin/HvEffect.h"
 
 namespace {
 

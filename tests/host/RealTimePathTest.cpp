@@ -2,7 +2,7 @@
 
 #include "platform/vst/VstOpcodes.h"
 #include "tests/host/AdapterFixture.h"
-#include "tests/plugin/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace adapter_tests {
 namespace {

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "effects/builtin/HvDelay16.h"
 #include "foundation/HvBPMChangeInterface.h"
 #include "foundation/HvSystemInfo.h"
 #include "foundation/RegisteredBufferList.h"
 #include "plugin/EngineBlock.h"
-#include "plugin/HvDelay16.h"
 #include "plugin/HvSimpleMidiManager.h"
 #include "plugin/MidiEventRecord.h"
 #include "plugin/MidiInputQueue.h"

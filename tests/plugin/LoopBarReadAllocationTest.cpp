@@ -8,7 +8,7 @@
 #include "foundation/HvChunk.h"
 #include "foundation/HvSystemInfo.h"
 #include "foundation/HvZoneHandlerContainer.h"
-#include "tests/plugin/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 

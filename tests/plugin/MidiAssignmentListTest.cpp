@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tests/plugin/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/win/ShellItems.h"
 #include "plugin/HvDropSource.h"
 #include "plugin/MidiFileRecorder.h"
-#include "tests/plugin/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/ScriptedShell.h"
 #include "tests/support/TempDir.h"
 

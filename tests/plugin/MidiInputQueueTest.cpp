@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "plugin/MidiInputQueue.h"
-#include "tests/plugin/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/VstEventList.h"
 
 namespace {

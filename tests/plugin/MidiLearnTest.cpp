@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "plugin/HvUniClient.h"
-#include "tests/plugin/AllocationCounter.h"
 #include "tests/plugin/PluginTestSupport.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "plugin/DispatchDueNotes.h"
 #include "plugin/MidiOutBuffer.h"
 #include "plugin/NoteQueue.h"
-#include "tests/plugin/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 

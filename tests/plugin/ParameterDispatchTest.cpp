@@ -16,7 +16,7 @@
 #include "plugin/HvUniClient.h"
 #include "plugin/PluginEditor.h"
 #include "platform/vst/VstOpcodes.h"
-#include "tests/plugin/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/plugin/PluginTestSupport.h"
 #include "tests/support/ScriptedVstHost.h"
 

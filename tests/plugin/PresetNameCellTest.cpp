@@ -19,9 +19,9 @@
 #include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
 #include "plugin/PresetNameCell.h"
-#include "tests/plugin/AllocationCounter.h"
 #include "tests/plugin/PluginTestSupport.h"
 #include "tests/plugin/PresetFileRig.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "plugin/HvUniClient.h"
 #include "plugin/RateAndTempoSetup.h"
-#include "tests/plugin/AllocationCounter.h"
 #include "tests/plugin/PluginTestSupport.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "foundation/HvChunk.h"
 #include "foundation/HvChunkableClass.h"
 #include "foundation/HvSampleDataInterface.h"
-#include "tests/plugin/AllocationCounter.h"
 #include "tests/plugin/StateChunkTestModel.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/ScriptedInteraction.h"
 
 namespace {

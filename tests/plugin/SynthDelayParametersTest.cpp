@@ -6,8 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "effects/base/HvEffect.h"
 #include "foundation/HvSystemInfo.h"
-#include "plugin/HvEffect.h"
 #include "plugin/SynthInputs.h"
 
 namespace {

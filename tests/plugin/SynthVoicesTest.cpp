@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "effects/base/HvEffect.h"
 #include "foundation/HvSystemInfo.h"
-#include "plugin/HvEffect.h"
 #include "plugin/HvSimpleMidiManager.h"
 #include "plugin/SynthVoices.h"
-#include "tests/plugin/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "plugin/HvUniClient.h"
-#include "tests/plugin/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/QuietVstHost.h"
 #include "tests/support/VstEventList.h"
 

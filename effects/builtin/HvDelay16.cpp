@@ -1,0 +1,204 @@
+#include "effects/builtin/HvDelay16.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <new>
+
+#include "effects/base/EffectValueFormat.h"
+#include "effects/base/ValueSmoother.h"
+#include "foundation/HvSystemInfo.h"
+
+// The targets cross threads without a lock; they must be plain atomic stores.
+static_assert(std::atomic<double>::is_always_lock_free && std::atomic<float>::is_always_lock_free);
+
+namespace {
+
+constexpr float kDefaultTime = 0.5f;
+constexpr float kDefaultFeedback = 0.78f;
+constexpr double kFeedbackScale = static_cast<double>(0.99f);
+// Added to every sample written, so that a decaying echo settles on a tiny
+// normal value instead of running down into denormal numbers.
+constexpr double kDenormalOffset = static_cast<double>(1e-18f);
+// The slowest tempo the context keeps; its beat needs the longest line.
+constexpr double kSlowestTempo = 45.0;
+
+const char* const kParameterNames[HvDelay16::kParameterCount] = {"Delay_Left", "Delay_Right", "Feedback"};
+const float kDefaults[HvDelay16::kParameterCount] = {kDefaultTime, kDefaultTime, kDefaultFeedback};
+
+// The samples per beat of `rate` at the slowest tempo, formed as the context
+// forms its own, so no tempo it accepts can ask for more.
+float slowestSamplesPerBeat(float rate) {
+  return static_cast<float>(rate / (kSlowestTempo * 0.016666666666666666));
+}
+
+// One channel of one frame: the soft-clipped write with feedback at
+// `writePosition`, the interpolated read `time` samples back (held inside
+// the line), and the dry/wet output. `last` is the channel's own previous
+// read, so the channels never cross.
+inline float delayFrame(float input, float* line, float& last, double time, uint32_t writePosition,
+                        uint32_t length, float feedback, float dry, double wet) {
+  const float x = static_cast<float>(static_cast<double>(input) + static_cast<double>(feedback) * last);
+  const float curve = static_cast<float>(1.0 - 0.25 * std::fabs(static_cast<double>(x)));
+  line[writePosition] = static_cast<float>(static_cast<double>(x) * curve + kDenormalOffset);
+
+  const double longest = static_cast<double>(length - 1);
+  if (!(time > 0.0)) time = 0.0;
+  if (time > longest) time = longest;
+  double position = static_cast<double>(writePosition) - time;
+  if (position < 0.0) position += static_cast<double>(length);
+  uint32_t i0 = static_cast<uint32_t>(position);
+  const float weight = static_cast<float>(1.0 - (position - static_cast<double>(i0)));
+  // A position a hair below 0 can round up to the length itself: that is 0.
+  if (i0 >= length) i0 = 0;
+  uint32_t i1 = i0 + 1;
+  if (i1 >= length) i1 = 0;
+  // The weight belongs to the later sample: at fraction 0 the read is line[i1].
+  const double a = static_cast<double>(line[i0]);
+  last = static_cast<float>(a + (static_cast<double>(line[i1]) - a) * weight);
+  return static_cast<float>(static_cast<double>(input) * dry + static_cast<double>(last) * wet);
+}
+
+}  // namespace
+
+HvDelay16::HvDelay16(int id, HvSystemInfo* context, const NoteValueSplit* syncLists)
+    : HvEffect(id, kParameterCount, context, syncLists) {
+  setName("Delay16");
+  lineLength = lineLengthFor(context->samplesPerBeat);
+  logicalCapacity = lineLength + 1;
+  lineLeft.init(0, true, true, memoryRegions);
+  lineRight.init(0, true, true, memoryRegions);
+  sizeLinesForRate();
+  sampleRateChanged(false);
+  for (int i = 0; i < kParameterCount; ++i) {
+    setParameterName(i, kParameterNames[i]);
+    setStoredValue(i, kDefaults[i]);
+    setParameter(i, kDefaults[i]);
+  }
+  addBpmListener(context->tempoListeners, this);
+}
+
+HvDelay16::~HvDelay16() { removeBpmListener(context->tempoListeners, this); }
+
+int HvDelay16::sixteenthsForValue(float value) {
+  const double v = std::isnan(value) ? 0.0 : std::clamp(static_cast<double>(value), 0.0, 1.0);
+  return static_cast<int>(v * 15.0 + 0.5) + 1;
+}
+
+uint32_t HvDelay16::lineLengthFor(float samplesPerBeat) {
+  const double length = static_cast<double>(samplesPerBeat) * 4.0 + 4.0;
+  if (!(length > 0.0)) return 0;
+  return static_cast<uint32_t>(std::min(length, static_cast<double>(INT_MAX)));
+}
+
+double HvDelay16::targetForValue(float value) const {
+  return sixteenthsForValue(value) * 0.25 * static_cast<double>(context->samplesPerBeat);
+}
+
+void HvDelay16::process(float* left, float* right, int frames) {
+  if (frames < 1 || lineLength == 0) return;
+  const uint32_t length = lineLength;
+  const float feedbackGain = feedback.load(std::memory_order_relaxed);
+  float* const samplesLeft = lineLeft.data;
+  float* const samplesRight = lineRight.data;
+  for (int i = 0; i < frames; ++i) {
+    currentTimeLeft += timeStepLeft;
+    currentMix += mixStep;
+    currentTimeRight += timeStepRight;
+    const float dry = static_cast<float>(1.0 - currentMix);
+    left[i] = delayFrame(left[i], samplesLeft, lastLeft, currentTimeLeft, writePosition, length, feedbackGain, dry,
+                         currentMix);
+    right[i] = delayFrame(right[i], samplesRight, lastRight, currentTimeRight, writePosition, length, feedbackGain,
+                          dry, currentMix);
+    if (++writePosition >= length) writePosition = 0;
+  }
+}
+
+void HvDelay16::setParameter(int index, float value) {
+  HvEffect::setParameter(index, value);
+  switch (index) {
+    case 0:
+      targetTimeLeft.store(targetForValue(value), std::memory_order_relaxed);
+      break;
+    case 1:
+      targetTimeRight.store(targetForValue(value), std::memory_order_relaxed);
+      break;
+    case 2:
+      feedback.store(static_cast<float>(static_cast<double>(value) * kFeedbackScale), std::memory_order_relaxed);
+      break;
+    default:
+      break;
+  }
+}
+
+void HvDelay16::reset() {}
+
+void HvDelay16::smoothParameters() {
+  const double rate = static_cast<double>(context->smoothingRate);
+  mixStep = glideStep(static_cast<double>(mixTarget.load(std::memory_order_relaxed)), currentMix, rate);
+  timeStepLeft = glideStep(targetTimeLeft.load(std::memory_order_relaxed), currentTimeLeft, rate);
+  timeStepRight = glideStep(targetTimeRight.load(std::memory_order_relaxed), currentTimeRight, rate);
+}
+
+void HvDelay16::sampleRateChanged(bool tempoChange) {
+  // The tempo path runs on the audio thread and must not allocate; only a
+  // new sample rate, which the host sets outside processing, sizes the lines.
+  if (!tempoChange && context->sampleRate != linesSizedForRate) sizeLinesForRate();
+  applyLineLength();
+  setParameter(0, getValue(0));
+  setParameter(1, getValue(1));
+  const double length = static_cast<double>(lineLength);
+  if (currentTimeLeft >= length) currentTimeLeft = targetTimeLeft.load(std::memory_order_relaxed);
+  if (currentTimeRight >= length) currentTimeRight = targetTimeRight.load(std::memory_order_relaxed);
+  if (writePosition >= lineLength) writePosition = 0;
+}
+
+bool HvDelay16::getPropertyFlag() { return true; }
+
+void HvDelay16::setMix(float mix) { mixTarget.store(mix, std::memory_order_relaxed); }
+
+void HvDelay16::getParameterDisplay(int, float, char* text, std::size_t textSize) {
+  writeEffectText(text, textSize, "todo");
+}
+
+void HvDelay16::bpmChanged() { sampleRateChanged(true); }
+
+void HvDelay16::sizeLinesForRate() {
+  const float rate = context->sampleRate;
+  // Tried once per rate, even when it fails, so that the rate set-up the
+  // tempo path repeats on the audio thread never allocates.
+  linesSizedForRate = rate;
+  // One sample more than the longest line, as the lines were always allocated.
+  const double needed = static_cast<double>(lineLengthFor(slowestSamplesPerBeat(rate))) + 1.0;
+  if (!(needed <= static_cast<double>(INT_MAX))) {
+    status = 1;
+    return;
+  }
+  status = 2;
+  try {
+    // Growing keeps the content, so a rate change clears only what a line
+    // grown past its longest use would have lost anyway (applyLineLength).
+    lineLeft.resizeFloatBuffer(static_cast<int>(needed));
+    lineRight.resizeFloatBuffer(static_cast<int>(needed));
+  } catch (const std::bad_alloc&) {
+    // The old lines stay; applyLineLength keeps the length within them.
+    status = 1;
+    return;
+  }
+  status = 0;
+}
+
+void HvDelay16::applyLineLength() {
+  uint32_t length = lineLengthFor(context->samplesPerBeat);
+  const uint32_t available = static_cast<uint32_t>(std::max(std::min(lineLeft.capacity, lineRight.capacity), 0));
+  if (length > available) length = available;
+  if (length > logicalCapacity) {
+    // Where a line would have been allocated anew it starts from silence.
+    logicalCapacity = length;
+    std::fill(lineLeft.data, lineLeft.data + length, 0.0f);
+    std::fill(lineRight.data, lineRight.data + length, 0.0f);
+  }
+  lineLength = length;
+  lineLeft.size = static_cast<int>(length);
+  lineRight.size = static_cast<int>(length);
+}
