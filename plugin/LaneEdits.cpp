@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <type_traits>
 
-#include "plugin/ParameterMath.h"
+#include "plugin/values/ParameterMath.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "plugin/DerivedNodes.h"
+#include "plugin/values/DerivedNodes.h"
 
 /** The step groups that own a loop bar, in the engine's order. */
 enum LoopBarGroup : int {

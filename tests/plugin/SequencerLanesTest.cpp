@@ -17,7 +17,7 @@
 #include "foundation/HvSystemInfo.h"
 #include "foundation/HvZone.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/RegistrationTables.h"
+#include "plugin/model/RegistrationTables.h"
 #include "tests/plugin/PluginTestSupport.h"
 
 namespace {
