@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "plugin/SequencerLanes.h"
 #include "plugin/StepNoteRules.h"
+#include "plugin/lanes/SequencerLanes.h"
 #include "plugin/scales/ScaleLookups.h"
 
 LanePlayback::LanePlayback(const LanePlaybackLinks& links)

@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "plugin/LaneGroupPlayback.h"
-#include "plugin/SequencerLanes.h"
-#include "plugin/TrackAndDisplayLanes.h"
+#include "plugin/lanes/SequencerLanes.h"
+#include "plugin/lanes/TrackAndDisplayLanes.h"
 #include "plugin/model/TransportModelValues.h"
 #include "plugin/values/DerivedNodes.h"
 

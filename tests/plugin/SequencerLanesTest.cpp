@@ -3,7 +3,7 @@
 // the step range of the lane commands, and the links of the lanes, loop bars
 // and mouse areas to their descriptors.
 
-#include "plugin/SequencerLanes.h"
+#include "plugin/lanes/SequencerLanes.h"
 
 #include <gtest/gtest.h>
 
