@@ -19,7 +19,7 @@ std::string quoted(const std::string& text) {
 
 ProgramRun runProgram(const std::string& program, const TempDir& folder, const std::vector<std::string>& arguments) {
   std::string command = "cd " + quoted(folder.path().string()) + " && " + quoted(program);
-  for (const std::string& argument : arguments) command += " " + quoted(argument);
+  for (const std::string& argument : arguments) command.append(" ").append(quoted(argument));
   const std::string out = folder.file(".stdout");
   const std::string err = folder.file(".stderr");
   command += " >" + quoted(out) + " 2>" + quoted(err) + " </dev/null";
