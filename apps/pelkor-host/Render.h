@@ -10,7 +10,7 @@
 
 #include "apps/pelkor-host/CommandLine.h"
 #include "apps/pelkor-host/HostSession.h"
-#include "plugin/MidiFileRecorder.h"
+#include "plugin/midi/MidiFileRecorder.h"
 
 namespace pelkor_host {
 
