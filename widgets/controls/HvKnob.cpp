@@ -93,11 +93,7 @@ CMouseEventResult HvKnob::onMouseMoved(CPoint& where, const long& buttons) {
   if (mode != 0 && horizontal) {
     value = positionIn(where.x, size.right, size.left);
   } else {
-    const CCoord dx = where.x - lastMouse.x;
-    const CCoord dy = where.y - lastMouse.y;
-    lastMouse = where;
-    const float perPixel = dragScale * ((buttons & kShift) != 0 ? -0.0005f : -0.01f);
-    value += perPixel * static_cast<float>(horizontal ? -dx : dy);
+    value += relativeDragStep(lastMouse, where, buttons, dragScale, horizontal);
   }
   value = limitedTo(value, vmin, vmax);
   valueChanged();

@@ -290,6 +290,7 @@ class HvOptionMenu : public HvControl, public CControlListener {
 
   // The closed menu.
   void drawArrow(CDrawContext* context);
+  void drawFaceText(CDrawContext* context, const CRect& rect, const char* text, CColor colour);
   CRect faceTextRect(bool afterArrow) const;
   int faceAlignment() const;
   CMouseEventResult pressClosed(CPoint& where, const long& buttons);

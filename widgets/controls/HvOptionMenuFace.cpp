@@ -28,7 +28,6 @@ void HvOptionMenu::draw(CDrawContext* context) {
   if (!isVisibleOnPage()) return;
   context->setFont(font, fontSize - fontReduction, -1);
   context->setFontColor(highlightTextColor);
-  const int align = faceAlignment();
   if ((menuStyle & HvMenuStyle::kShowCurrent) && current >= 0) {
     if (entryStrip != nullptr) {
       // A current past the entries (the browser's signals) shows no frame.
@@ -45,47 +44,36 @@ void HvOptionMenu::draw(CDrawContext* context) {
         pBackground->drawAlphaBlend(context, slice, CPoint(0, static_cast<CCoord>(current) * fontSize), alpha);
       }
     } else if (const char* text = leafText(current)) {
-      const CRect rect = faceTextRect(true);
-      if (faceFont != nullptr) {
-        faceFont->drawString(context, rect, text, align, true, true);
-      } else {
-        context->setFontColor(highlightTextColor);
-        drawTextAligned(context, text, rect, align);
-      }
+      drawFaceText(context, faceTextRect(true), text, highlightTextColor);
     }
   } else if ((menuStyle & HvMenuStyle::kPresetBrowser) && currentName != nullptr) {
     if (pBackground != nullptr) pBackground->draw(context, size);
-    CRect rect = faceTextRect(true);
-    const auto drawLine = [&](const CRect& where, const std::string& text) {
-      if (faceFont != nullptr) {
-        faceFont->drawString(context, where, text.c_str(), align, true, true);
-      } else {
-        context->setFontColor(textColor);
-        drawTextAligned(context, text.c_str(), where, align);
-      }
-    };
+    const CRect rect = faceTextRect(true);
     if (upperLine != nullptr && upperLineSwitch != nullptr) {
       CRect upper = rect;
       upper.bottom = rect.top + rect.height() / 2;
       CRect lower = rect;
       lower.top = upper.bottom;
-      drawLine(upper, *upperLine);
-      drawLine(lower, *currentName);
+      drawFaceText(context, upper, upperLine->c_str(), textColor);
+      drawFaceText(context, lower, currentName->c_str(), textColor);
     } else {
-      drawLine(rect, *currentName);
+      drawFaceText(context, rect, currentName->c_str(), textColor);
     }
   } else if (!(menuStyle & HvMenuStyle::kNoFace)) {
-    const char* text = hasFaceText ? faceText.c_str() : "MENU";
-    const CRect rect = faceTextRect(false);
-    if (faceFont != nullptr) {
-      faceFont->drawString(context, rect, text, align, true, true);
-    } else {
-      context->setFontColor(textColor);
-      drawTextAligned(context, text, rect, align);
-    }
+    drawFaceText(context, faceTextRect(false), hasFaceText ? faceText.c_str() : "MENU", textColor);
   }
   drawArrow(context);
   HvControl::draw(context);
+}
+
+// The face's texts: with the face font (centred vertically, shortened to fit), else in `colour`.
+void HvOptionMenu::drawFaceText(CDrawContext* context, const CRect& rect, const char* text, CColor colour) {
+  if (faceFont != nullptr) {
+    faceFont->drawString(context, rect, text, faceAlignment(), true, true);
+    return;
+  }
+  context->setFontColor(colour);
+  drawTextAligned(context, text, rect, faceAlignment());
 }
 
 void HvOptionMenu::drawArrow(CDrawContext* context) {

@@ -4,30 +4,21 @@
 // off-screen context. Views outside the editor's widget set create it.
 // User-interface thread.
 
-#include "widgets/base/HvControl.h"
+#include "widgets/controls/HvScrollbarBase.h"
 
 /** A horizontal scroll bar over two of its owner's floats. */
-class HvScrollbarX : public HvControl {
+class HvScrollbarX : public HvScrollbarBase {
  public:
   HvScrollbarX(long left, long top, long right, long bottom, CControlListener* listener, long tag, HvFrame* frame,
                float* share, float* position);
 
   /** The share's upper limit (0 until the owner sets it). */
   void setShareMax(float maximum) { shareMax = maximum; }
-  void setMoveShare(bool on) { moveShare = on; }
-  void setThumbColor(CColor colour) { thumbColor = colour; }
 
   void draw(CDrawContext* context) override;
-  CMouseEventResult onMouseDown(CPoint& where, const long& buttons) override;
-  CMouseEventResult onMouseUp(CPoint& where, const long& buttons) override;
-  /** Reports after every move. */
+  /** Horizontal moves change the position, vertical ones the share; reports after every move. */
   CMouseEventResult onMouseMoved(CPoint& where, const long& buttons) override;
 
  private:
-  CColor thumbColor = kWhiteCColor;
-  CPoint last;
-  float* share;
-  float* position;
   float shareMax = 0.0f;
-  bool moveShare = true;
 };

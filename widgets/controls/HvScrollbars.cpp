@@ -10,19 +10,38 @@
 
 namespace {
 
-float valueOf(const float* bound) { return bound != nullptr ? *bound : 0.0f; }
-
 int thumbPixels(float share, int length) { return truncToInt((1.0 - share) * (length - 5) + 5); }
 
 }  // namespace
 
+HvScrollbarBase::HvScrollbarBase(long left, long top, long right, long bottom, CControlListener* listener, long tag,
+                                 HvFrame* frame, float* share, float* position)
+    : HvControl(CRect(left, top, right, bottom), listener, tag, frame, nullptr), share(share), position(position) {}
+
+CMouseEventResult HvScrollbarBase::onMouseDown(CPoint& where, const long&) {
+  last = where;
+  setDirty(true);
+  return kMouseEventHandled;
+}
+
+CMouseEventResult HvScrollbarBase::onMouseUp(CPoint&, const long&) {
+  setDirty(true);
+  return kMouseEventHandled;
+}
+
+CPoint HvScrollbarBase::takeMove(const CPoint& where) {
+  const CPoint moved = where - last;
+  last = where;
+  return moved;
+}
+
 HvScrollbarY::HvScrollbarY(long left, long top, long right, long bottom, CControlListener* listener, long tag,
                            HvFrame* frame, float* share, float* position)
-    : HvControl(CRect(left, top, right, bottom), listener, tag, frame, nullptr), share(share), position(position) {
+    : HvScrollbarBase(left, top, right, bottom, listener, tag, frame, share, position) {
   backColor = kBlackCColor;
 }
 
-int HvScrollbarY::thumbLength(int trackHeight) const { return thumbPixels(valueOf(share), trackHeight); }
+int HvScrollbarY::thumbLength(int trackHeight) const { return thumbPixels(shareValue(), trackHeight); }
 
 void HvScrollbarY::draw(CDrawContext* context) {
   if (!isVisibleOnPage()) return;
@@ -34,26 +53,14 @@ void HvScrollbarY::draw(CDrawContext* context) {
   track.inset(2, 2);
   const int height = static_cast<int>(track.height());
   const int length = thumbLength(height);
-  const int top = truncToInt((height - length) * static_cast<double>(valueOf(position)) + track.top);
+  const int top = truncToInt((height - length) * static_cast<double>(positionValue()) + track.top);
   context->setFillColor(thumbColor);
   context->fillRect(CRect(track.left, top, track.right, top + length));
   setDirty(false);
 }
 
-CMouseEventResult HvScrollbarY::onMouseDown(CPoint& where, const long&) {
-  last = where;
-  setDirty(true);
-  return kMouseEventHandled;
-}
-
-CMouseEventResult HvScrollbarY::onMouseUp(CPoint&, const long&) {
-  setDirty(true);
-  return kMouseEventHandled;
-}
-
 CMouseEventResult HvScrollbarY::onMouseMoved(CPoint& where, const long&) {
-  const CPoint moved = where - last;
-  last = where;
+  const CPoint moved = takeMove(where);
   bool changed = moveShare && scrollBy(share, moved.x, 1.0f);
   changed = scrollBy(position, moved.y, 1.0f) || changed;
   if (changed) valueChanged();
@@ -63,7 +70,7 @@ CMouseEventResult HvScrollbarY::onMouseMoved(CPoint& where, const long&) {
 
 HvScrollbarX::HvScrollbarX(long left, long top, long right, long bottom, CControlListener* listener, long tag,
                            HvFrame* frame, float* share, float* position)
-    : HvControl(CRect(left, top, right, bottom), listener, tag, frame, nullptr), share(share), position(position) {
+    : HvScrollbarBase(left, top, right, bottom, listener, tag, frame, share, position) {
   backColor = CColor{60, 60, 60, 0};
   textColor = CColor{60, 60, 60, 0};
 }
@@ -76,28 +83,16 @@ void HvScrollbarX::draw(CDrawContext* context) {
   offscreen.setFrameColor(textColor);
   offscreen.drawRect(CRect(0, 0, width, height));
   const int length = static_cast<int>(width - 2);
-  const int thumb = thumbPixels(valueOf(share), length);
-  const int start = truncToInt((length - thumb) * static_cast<double>(valueOf(position)) + 1);
+  const int thumb = thumbPixels(shareValue(), length);
+  const int start = truncToInt((length - thumb) * static_cast<double>(positionValue()) + 1);
   offscreen.setFillColor(backColor);
   offscreen.fillRect(CRect(start, 1, start + thumb, height - 1));
   offscreen.copyFrom(context, size);
   setDirty(false);
 }
 
-CMouseEventResult HvScrollbarX::onMouseDown(CPoint& where, const long&) {
-  last = where;
-  setDirty(true);
-  return kMouseEventHandled;
-}
-
-CMouseEventResult HvScrollbarX::onMouseUp(CPoint&, const long&) {
-  setDirty(true);
-  return kMouseEventHandled;
-}
-
 CMouseEventResult HvScrollbarX::onMouseMoved(CPoint& where, const long&) {
-  const CPoint moved = where - last;
-  last = where;
+  const CPoint moved = takeMove(where);
   if (moveShare) scrollBy(share, moved.y, shareMax);
   scrollBy(position, moved.x, 1.0f);
   valueChanged();

@@ -6,6 +6,7 @@
 #include "platform/gui/vstgui/CDragContainer.h"
 #include "tests/support/ViewEventLine.h"
 #include "tests/support/WidgetRig.h"
+#include "tests/widgets/base/TestControls.h"
 #include "tests/widgets/controls/ControlTestSupport.h"
 #include "widgets/controls/HvViewContainer.h"
 
@@ -14,27 +15,22 @@ namespace {
 using testing_support::WidgetRig;
 using Log = std::vector<std::string>;
 
-// A child that logs its events and pop-up closes; presses inside it answer `pressAnswer`.
-class Child : public HvControl {
+// A child that logs its events (the base's, and entered, exited and drags);
+// presses inside it answer `pressAnswer`, presses outside are not logged.
+class Child : public testing_support::LoggingControl {
  public:
   Child(const CRect& size, HvFrame* frame, std::string name, Log* log, long tag = 0)
-      : HvControl(size, nullptr, tag, frame, nullptr), name_(std::move(name)), log_(log) {}
+      : LoggingControl(size, frame, name, log), name_(std::move(name)), log_(log) {
+    setTag(tag);
+  }
   ~Child() override {
     if (deleted != nullptr) *deleted = true;
   }
 
   CMouseEventResult onMouseDown(CPoint& where, const long& buttons) override {
     if (!size.pointInsideWithEdges(where)) return kMouseEventNotHandled;
-    record("down", where, buttons);
+    LoggingControl::onMouseDown(where, buttons);
     return pressAnswer;
-  }
-  CMouseEventResult onMouseUp(CPoint& where, const long& buttons) override {
-    record("up", where, buttons);
-    return kMouseEventHandled;
-  }
-  CMouseEventResult onMouseMoved(CPoint& where, const long& buttons) override {
-    record("moved", where, buttons);
-    return kMouseEventHandled;
   }
   CMouseEventResult onMouseEntered(CPoint& where, const long& buttons) override {
     record("entered", where, buttons);
@@ -44,35 +40,19 @@ class Child : public HvControl {
     record("exited", where, buttons);
     return kMouseEventHandled;
   }
-  bool onWheel(const CPoint& where, const float&, const long& buttons) override {
-    record("wheel", where, buttons);
-    return true;
-  }
   void onDragEnter(CDragContainer*, const CPoint& where) override { record("dragEnter", where, 0); }
   void onDragLeave(CDragContainer*, const CPoint& where) override { record("dragLeave", where, 0); }
   void onDragMove(CDragContainer*, const CPoint& where) override { record("dragMove", where, 0); }
-  bool onDrop(CDragContainer* drag, const CPoint& where) override {
+  bool onDrop(CDragContainer* drag, const CPoint&) override {
     long size = 0;
     long type = 0;
     const char* path = drag->first(size, type);
     log_->push_back(name_ + " drop " + (path != nullptr ? path : "-"));
-    (void)where;
     return true;
-  }
-  void closePopup() override {
-    log_->push_back(name_ + " closePopup");
-    HvControl::closePopup();
-  }
-  void draw(CDrawContext* context) override {
-    ++draws;
-    context->setFillColor(kWhiteCColor);
-    context->fillRect(size);
-    HvControl::draw(context);
   }
 
   CMouseEventResult pressAnswer = kMouseEventHandled;
   bool* deleted = nullptr;
-  int draws = 0;
 
  private:
   void record(const char* what, const CPoint& where, long buttons) {
