@@ -76,6 +76,17 @@ TEST_F(HvOptionMenuClosedTest, SteppersActOnTheirReleaseOnlyAndWrapAlike) {
   EXPECT_EQ(log.values(), (std::vector<float>{4, 2, 4}));
 }
 
+TEST_F(HvOptionMenuClosedTest, TheSignalButtonsReportTheirValueOnRelease) {
+  HvOptionMenu* menu = makeMenu(HvMenuStyle::kShowCurrent);
+  rig.add(new HvButton(300, 100, 320, 120, menu, kMenuSignalTag, rig.frame, nullptr, 0, 0));
+  rig.press(310, 110);
+  EXPECT_TRUE(log.reports.empty());
+  rig.release(310, 110);
+  ASSERT_EQ(log.reports.size(), 1u);
+  EXPECT_EQ(log.reports[0].value, 10053.0f);
+  EXPECT_EQ(menu->getCurrentIndex(), 10053);
+}
+
 TEST_F(HvOptionMenuClosedTest, AnUnknownChildTagShowsTheMessage) {
   testing_support::ScriptedInteraction ui;
   HvOptionMenu* menu = makeMenu(HvMenuStyle::kShowCurrent);

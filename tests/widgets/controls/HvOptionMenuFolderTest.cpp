@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -80,9 +79,8 @@ TEST_F(FolderMenuTest, ListsTheCommandsThenTheFilesWithTheExtension) {
 
 TEST_F(FolderMenuTest, TakesAtMostTheFirst128Files) {
   for (int i = 0; i < 200; ++i) {
-    char name[16];
-    std::snprintf(name, sizeof name, "p%03d.hve", i);
-    file(name);
+    std::string number = std::to_string(i);
+    file("p" + std::string(3 - number.size(), '0') + number + ".hve");
   }
   HvOptionMenu* menu = makeMenu(HvMenuStyle::kFolder | HvMenuStyle::kSorted);
   menu->fillFromFolder(folder.path().c_str(), "hve");
