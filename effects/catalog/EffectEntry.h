@@ -65,6 +65,8 @@ struct EffectEntry {
   unsigned processOperations = kProcessFull;  ///< ProcessOperationFlags
   bool tempoListener = false;  ///< enters itself in the context's tempo-listener list
   std::vector<EffectOption> options;
+  /** Parameters the class leaves with the base's name, "no name set" (the tape-stop's trigger). */
+  std::vector<int> unnamedParameters;
   std::vector<EffectRecipe> recipes;
   /** Seconds after a 0.5 s burst (counted from its "release", for effects that hold) by which the active recipe's output is below −120 dBFS. */
   double tailSeconds = 1.0;
