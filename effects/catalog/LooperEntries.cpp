@@ -5,6 +5,8 @@
 // material have a "release" that lets the tail test hear them ring out.
 
 #include "effects/catalog/CatalogFamilies.h"
+#include "effects/time/HvBeatStretcher.h"
+#include "effects/time/HvRepeater.h"
 #include "effects/time/HvReverserX.h"
 #include "effects/time/HvTapeFingerX.h"
 #include "effects/time/HvVinyl.h"
@@ -73,6 +75,47 @@ EffectEntry vinylEntry() {
   return entry;
 }
 
+EffectEntry repeaterEntry() {
+  EffectEntry entry;
+  entry.key = "HvRepeater";
+  entry.name = "HvRepeater";
+  entry.description = "captures a tempo-synced slice at its gate and adds it back pass after pass, each quieter";
+  entry.form = ConstructorForm::withDefaultTable;
+  entry.create = createWithTable<HvRepeater>;
+  entry.tempoListener = true;
+  // Size 0.4 picks "1\8": sixteen passes of a quarter of a second after the slice.
+  const std::string slice = "--set Size=0.4 --set Repeats=1 --set Dry=1 --mix 1 ";
+  entry.recipes = {
+      {"active", slice + "--set Feedback=0.5 " + kAfterOneBlock + "Gate=1"},
+      {"idle", slice + "--set Feedback=0.5"},
+      {"feedback at 1", slice + "--set Feedback=1 " + kAfterOneBlock + "Gate=1"},
+  };
+  // The passes end 4.25 s after the gate opened; then the input passes alone.
+  entry.tailSeconds = 4.5;
+  entry.sox = {"repeat", "1", false};
+  return entry;
+}
+
+EffectEntry stretcherEntry() {
+  EffectEntry entry;
+  entry.key = "HvBeatStretcher";
+  entry.name = "Stretcher";
+  entry.description = "slows the music down from its gate without changing its pitch, in cross-faded grains";
+  entry.form = ConstructorForm::withDefaultTable;
+  entry.create = createWithTable<HvBeatStretcher>;
+  entry.tempoListener = true;
+  const std::string grains = "--set Amount=0.5 --set Grainsize=0.5 --set XFade=0.2 --mix 1";
+  entry.recipes = {
+      {"active", grains + " " + kAfterOneBlock + "Gate=1"},
+      {"idle", grains},
+      {"release", "--at 0:Gate=0"},
+  };
+  // It loops its two bars until the gate closes; then the input passes alone.
+  entry.tailSeconds = 0.5;
+  entry.sox = {"tempo", "0.5", false};
+  return entry;
+}
+
 }  // namespace
 
 void addLooperEntries(std::vector<EffectEntry>& entries) {
@@ -80,6 +123,8 @@ void addLooperEntries(std::vector<EffectEntry>& entries) {
                                   "plays the newest input backwards in tempo-synced segments, its level falling"));
   entries.push_back(reverserEntry("HvReverserX2", createWithTable<HvReverserX2>,
                                   "captures a tempo-synced segment, then plays each one backwards from full level"));
+  entries.push_back(repeaterEntry());
+  entries.push_back(stretcherEntry());
   entries.push_back(tapeStopEntry());
   entries.push_back(vinylEntry());
 }
