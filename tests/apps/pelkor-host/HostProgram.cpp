@@ -1,5 +1,6 @@
 #include "tests/apps/pelkor-host/HostProgram.h"
 
+#include <gtest/gtest.h>
 #include <sndfile.h>
 #include <sys/wait.h>
 
@@ -9,22 +10,37 @@
 
 namespace host_program {
 
-namespace {
-
-std::string quoted(const std::string& text) {
+std::string shellQuoted(const std::string& text) {
   std::string q = "'";
   for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return q + "'";
 }
 
-}  // namespace
+std::string sameBytes(const std::string& a, const std::string& b) {
+  if (a == b) return "same";
+  std::size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  return std::to_string(a.size()) + " and " + std::to_string(b.size()) + " bytes, first difference at " +
+         std::to_string(at);
+}
 
-HostRun runHost(const testing_support::TempDir& folder, const std::vector<std::string>& arguments) {
-  std::string command = "cd " + quoted(folder.path().string()) + " && " + quoted(PELKOR_HOST_PROGRAM);
-  for (const std::string& argument : arguments) command += " " + quoted(argument);
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> result;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    result.push_back(text.substr(start, end - start));
+  }
+  return result;
+}
+
+HostRun runHost(const testing_support::TempDir& folder, const std::vector<std::string>& arguments,
+                const std::string& shellPrefix) {
+  std::string command = "cd " + shellQuoted(folder.path().string()) + " && " + shellPrefix + " " +
+                        shellQuoted(PELKOR_HOST_PROGRAM);
+  for (const std::string& argument : arguments) command += " " + shellQuoted(argument);
   const std::string out = folder.file(".stdout");
   const std::string err = folder.file(".stderr");
-  command += " >" + quoted(out) + " 2>" + quoted(err) + " </dev/null";
+  command += " >" + shellQuoted(out) + " 2>" + shellQuoted(err) + " </dev/null";
   const int raw = std::system(command.c_str());
   HostRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -52,6 +68,17 @@ std::optional<Wav> readWav(const std::string& path) {
 
 std::optional<testing_support::SmfFile> readMidi(const std::string& path) {
   return testing_support::parseSmf(testing_support::readFile(path));
+}
+
+Rendered renderAndRead(const testing_support::TempDir& folder, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {"render", "--quiet", "--wav", "out.wav", "--midi", "out.mid"});
+  const HostRun run = runHost(folder, arguments);
+  EXPECT_EQ(run.status, 0) << run.err;
+  Rendered rendered;
+  if (const auto wav = readWav(folder.file("out.wav"))) rendered.wav = *wav;
+  if (const auto midi = readMidi(folder.file("out.mid"))) rendered.midi = *midi;
+  rendered.midiBytes = testing_support::readFile(folder.file("out.mid"));
+  return rendered;
 }
 
 double peakDbfs(const Wav& wav) {
