@@ -6,8 +6,8 @@
 #include <array>
 #include <cstddef>
 
-#include "plugin/ScaleLookups.h"
-#include "plugin/ScaleTables.h"
+#include "plugin/scales/ScaleLookups.h"
+#include "plugin/scales/ScaleTables.h"
 
 namespace {
 

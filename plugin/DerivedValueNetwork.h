@@ -6,8 +6,8 @@
 // side of the sequencer) through hook points, then the transposition
 // routing.
 
-#include "plugin/EngineInterfaces.h"
 #include "plugin/TranspositionRouting.h"
+#include "plugin/values/EngineInterfaces.h"
 
 class HvSystemInfo;
 

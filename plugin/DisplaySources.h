@@ -9,7 +9,7 @@
 #include <atomic>
 #include <cstddef>
 
-#include "plugin/TrackAndDisplayLanes.h"
+#include "plugin/lanes/TrackAndDisplayLanes.h"
 
 class KeyMaps;
 

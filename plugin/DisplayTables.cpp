@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "foundation/HvInitInterface.h"
-#include "plugin/SequencerLanes.h"
+#include "plugin/lanes/SequencerLanes.h"
 #include "widgets/lanes/HvTableXY.h"
 
 namespace {

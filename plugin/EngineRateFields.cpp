@@ -1,7 +1,7 @@
 #include "plugin/EngineRateFields.h"
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/DerivedNodes.h"
+#include "plugin/values/DerivedNodes.h"
 
 int oneSecondOfSamples(const HvSystemInfo& context) {
   // Single precision, as the engine always computed it: 196,000 Hz gives 195,999.

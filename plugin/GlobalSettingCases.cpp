@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "plugin/HvUniClient.h"
-#include "plugin/ScaleLookups.h"
+#include "plugin/scales/ScaleLookups.h"
 
 namespace {
 

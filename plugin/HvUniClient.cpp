@@ -11,7 +11,7 @@
 #include "foundation/PresetFolderLibrary.h"
 #include "foundation/TextFunctions.h"
 #include "platform/win/AlignedHeap.h"
-#include "plugin/ControlDescriptorTable.h"
+#include "plugin/model/ControlDescriptorTable.h"
 #include "platform/vst/VstText.h"
 #include "plugin/PluginEditor.h"
 

@@ -9,7 +9,7 @@
 
 #include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/ScaleLookups.h"
+#include "plugin/scales/ScaleLookups.h"
 
 namespace {
 

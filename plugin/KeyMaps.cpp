@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/EngineInterfaces.h"
 #include "plugin/TranspositionRouting.h"
+#include "plugin/values/EngineInterfaces.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <array>
 #include <atomic>
 
-#include "plugin/DerivedNodes.h"
 #include "plugin/DerivedValueNetwork.h"
+#include "plugin/values/DerivedNodes.h"
 
 class HvSystemInfo;
 class ParameterSink;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "plugin/DerivedNodes.h"
+#include "plugin/values/DerivedNodes.h"
 
 namespace {
 constexpr float kLastStep = static_cast<float>(kGroupSteps - 1);

@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "foundation/HvZoneHandlerContainer.h"
-#include "plugin/ParameterRecord.h"
-#include "plugin/TransportModelValues.h"
+#include "plugin/model/TransportModelValues.h"
+#include "plugin/values/ParameterRecord.h"
 
 /** Steps of a lane row; every loop and play position lies within them. */
 inline constexpr int kGroupSteps = 32;

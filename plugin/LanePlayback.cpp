@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "plugin/ScaleLookups.h"
-#include "plugin/SequencerLanes.h"
 #include "plugin/StepNoteRules.h"
+#include "plugin/lanes/SequencerLanes.h"
+#include "plugin/scales/ScaleLookups.h"
 
 LanePlayback::LanePlayback(const LanePlaybackLinks& links)
     : pitchGroup(&links.lanes.pitchLoopBar, links.pitchMode, links.pitchCandidates),

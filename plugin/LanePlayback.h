@@ -8,11 +8,11 @@
 #include <array>
 #include <cstdint>
 
-#include "plugin/DerivedNodes.h"
 #include "plugin/LaneGroupPlayback.h"
 #include "plugin/PitchBendPlayback.h"
 #include "plugin/StepRoll.h"
 #include "plugin/StepTrigger.h"
+#include "plugin/values/DerivedNodes.h"
 
 class SequencerLanes;
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "plugin/HvUniClient.h"
-#include "plugin/ParameterMath.h"
-#include "plugin/RegistrationTables.h"
+#include "plugin/model/RegistrationTables.h"
+#include "plugin/values/ParameterMath.h"
 
 namespace {
 

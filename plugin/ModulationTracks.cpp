@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "plugin/DefaultLanePatterns.h"
+#include "plugin/lanes/DefaultLanePatterns.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "plugin/DerivedNodes.h"
 #include "plugin/LaneGroupPlayback.h"
-#include "plugin/SequencerLanes.h"
-#include "plugin/TrackAndDisplayLanes.h"
-#include "plugin/TransportModelValues.h"
+#include "plugin/lanes/SequencerLanes.h"
+#include "plugin/lanes/TrackAndDisplayLanes.h"
+#include "plugin/model/TransportModelValues.h"
+#include "plugin/values/DerivedNodes.h"
 
 /** One track. Audio thread except `range` (any thread) and the lanes' own locking. */
 struct ModulationTrack {

@@ -11,8 +11,8 @@
 
 #include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/LaneEdits.h"
 #include "plugin/PluginEditor.h"
+#include "plugin/lanes/LaneEdits.h"
 
 void HvUniClient::registerLaneCases(ParameterCaseTable& table) {
   for (int index : kLaneStepIndices) {

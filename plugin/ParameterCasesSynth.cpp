@@ -3,8 +3,8 @@
 // quantised value, feedback and mix the amount handed to the delay.
 
 #include "plugin/HvUniClient.h"
-#include "plugin/ParameterMath.h"
 #include "plugin/SynthDelayParameters.h"
+#include "plugin/values/ParameterMath.h"
 
 void HvUniClient::registerSynthCases(ParameterCaseTable& table) {
   for (int index = kFirstSynthParameter; index <= kLastSynthParameter; ++index) table.plain(index);

@@ -12,7 +12,7 @@
 
 #include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/LaneEdits.h"
+#include "plugin/lanes/LaneEdits.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "plugin/HvUniClient.h"
-#include "plugin/ParameterMath.h"
+#include "plugin/values/ParameterMath.h"
 #include "plugin/PluginEditor.h"
 #include "platform/vst/VstOpcodes.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "plugin/DerivedNodes.h"
+#include "plugin/values/DerivedNodes.h"
 
 void PerformanceLine::init(int size, RegisteredBufferList* owner) {
   buffer.init(size, true, true, owner);

@@ -1,7 +1,7 @@
 #include "plugin/PitchBendPlayback.h"
 
 #include "plugin/StepNoteRules.h"
-#include "plugin/StepValueNodes.h"
+#include "plugin/values/StepValueNodes.h"
 
 int PitchBendPlayback::curveRowOf(float v) { return clampIndex(bendRowSelect(v), kBendCurveCount); }
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "plugin/DerivedNodes.h"
+#include "plugin/values/DerivedNodes.h"
 
 /** Bend curves the lane can select (rows of the bend-shape table). */
 inline constexpr int kBendCurveCount = 30;

@@ -10,10 +10,10 @@
 #include "plugin/AudioThread.h"
 #include "plugin/EngineHandshake.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/PatternParameters.h"
 #include "plugin/PluginEditor.h"
 #include "plugin/SampleSearch.h"
 #include "plugin/StateChunk.h"
+#include "plugin/model/PatternParameters.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "effects/base/HvEffect.h"
 #include "foundation/HvSystemInfo.h"
-#include "plugin/EngineInterfaces.h"
 #include "plugin/EngineRateFields.h"
 #include "plugin/ReappliedParameters.h"
 #include "plugin/SynthVoices.h"
+#include "plugin/values/EngineInterfaces.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "plugin/DerivedNodes.h"
 #include "plugin/PerformanceLine.h"
+#include "plugin/values/DerivedNodes.h"
 
 /** What the clock reads in a tick, gathered after the trigger drive has set the play switch. */
 struct ClockInputs {

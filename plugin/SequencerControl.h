@@ -6,11 +6,11 @@
 
 #include <atomic>
 
-#include "plugin/DerivedNodes.h"
 #include "plugin/KeyMaps.h"
 #include "plugin/PatternChain.h"
 #include "plugin/SequencerClock.h"
 #include "plugin/SequencerTiming.h"
+#include "plugin/values/DerivedNodes.h"
 
 class DerivedValueNetwork;
 class HvSystemInfo;

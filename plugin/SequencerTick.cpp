@@ -4,7 +4,7 @@
 // sequencer's own settings with their four update routines.
 
 #include "plugin/HvUniClient.h"
-#include "plugin/ParameterMath.h"
+#include "plugin/values/ParameterMath.h"
 
 namespace {
 

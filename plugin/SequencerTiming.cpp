@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/DerivedNodes.h"
 #include "plugin/EngineRateFields.h"
+#include "plugin/values/DerivedNodes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "plugin/HvUniClient.h"
-#include "plugin/ParameterMath.h"
+#include "plugin/values/ParameterMath.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "foundation/HvSampleDataInterface.h"
 #include "foundation/LibraryGlobals.h"
 #include "foundation/MessageBox.h"
-#include "plugin/ControlDescriptor.h"
-#include "plugin/ParameterCases.h"
 #include "plugin/PresetNameCell.h"
 #include "plugin/StateChunk.h"
+#include "plugin/model/ControlDescriptor.h"
+#include "plugin/model/ParameterCases.h"
 
 namespace {
 

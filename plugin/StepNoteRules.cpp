@@ -1,7 +1,7 @@
 #include "plugin/StepNoteRules.h"
 
-#include "plugin/DerivedNodes.h"
-#include "plugin/StepChords.h"
+#include "plugin/scales/StepChords.h"
+#include "plugin/values/DerivedNodes.h"
 
 float octaveShiftSemitones(float octaveChoice) {
   const int32_t choice = truncToInt(octaveChoice);

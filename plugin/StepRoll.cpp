@@ -1,7 +1,7 @@
 #include "plugin/StepRoll.h"
 
-#include "plugin/DerivedNodes.h"
-#include "plugin/ScaleLookups.h"
+#include "plugin/scales/ScaleLookups.h"
+#include "plugin/values/DerivedNodes.h"
 #include "widgets/lanes/HvTableXY.h"
 
 namespace {

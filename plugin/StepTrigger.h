@@ -5,7 +5,7 @@
 // hit's velocity shape stands in for it, so every hit whose shape differs
 // from the previous hit's triggers anew.
 
-#include "plugin/DerivedNodes.h"
+#include "plugin/values/DerivedNodes.h"
 
 /** What the trigger reads in a tick. */
 struct StepTriggerInputs {

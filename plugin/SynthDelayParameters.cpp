@@ -1,8 +1,8 @@
 #include "plugin/SynthDelayParameters.h"
 
 #include "effects/base/HvEffect.h"
-#include "plugin/ParameterMath.h"
 #include "plugin/SynthInputs.h"
+#include "plugin/values/ParameterMath.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "plugin/ParameterMath.h"
+#include "plugin/values/ParameterMath.h"
 
 namespace {
 

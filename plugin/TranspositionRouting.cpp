@@ -1,6 +1,6 @@
 #include "plugin/TranspositionRouting.h"
 
-#include "plugin/DerivedNodes.h"
+#include "plugin/values/DerivedNodes.h"
 
 void TranspositionRouting::route() {
   const bool keyHeld = transposeKey >= 0.0f;

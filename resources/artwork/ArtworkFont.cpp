@@ -17,7 +17,7 @@ const cairo_user_data_key_t kFaceKey{};
 cairo_font_face_t* openFace(FT_Library library, const char* path) {
   FT_Face face = nullptr;
   if (FT_New_Face(library, path, 0, &face) != 0) throw std::runtime_error(std::string("cannot open the font ") + path);
-  cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
+  cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, FT_LOAD_FORCE_AUTOHINT);
   // cairo may keep the face in its caches; the FreeType face goes when cairo lets it go.
   cairo_font_face_set_user_data(cairoFace, &kFaceKey, face, [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); });
   return cairoFace;
@@ -52,7 +52,7 @@ void useFont(cairo_t* cr, cairo_font_face_t* face, double pixelSize) {
   cairo_set_font_size(cr, pixelSize);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
   cairo_set_font_options(cr, options);
   cairo_font_options_destroy(options);

@@ -1,7 +1,9 @@
 #pragma once
 // The generator's text: the pinned font (regular and bold) opened through
-// FreeType by its file path and handed to cairo, with hinted, grey
-// antialiased glyphs at whole-pixel sizes.
+// FreeType by its file path and handed to cairo. Small labels need stems on
+// whole pixels to keep their ink at full strength, so the glyphs take
+// FreeType's automatic hinter at full strength with whole-pixel advances,
+// grey antialiased.
 
 #include <cairo.h>
 

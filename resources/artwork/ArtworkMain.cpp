@@ -1,7 +1,10 @@
 // pelkor-artwork OUTPUT-FOLDER: draws the window's 125 bitmaps and writes
 // them as OUTPUT-FOLDER/bitmaps/<id>.png, the source embedding them
-// (EmbeddedBitmaps.cpp) and the contact sheet (contact-sheet.png). Run by the
-// build; the same program always writes the same bytes.
+// (EmbeddedBitmaps.cpp), the contact sheet (contact-sheet.png), two previews
+// of the whole window (window-preview.png with the settings page,
+// window-preview-synth.png with the synthesizer page) and the list of the
+// texts drawn into the bitmaps (labels.txt). Run by the build; the same
+// program always writes the same bytes.
 
 
 #include <cstdio>
@@ -19,6 +22,7 @@
 #include "resources/artwork/ContactSheet.h"
 #include "resources/artwork/EmbeddedSource.h"
 #include "resources/artwork/PngEncoding.h"
+#include "resources/artwork/WindowPreview.h"
 
 namespace {
 
@@ -26,6 +30,21 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!file) throw std::runtime_error("cannot write " + path.string());
+}
+
+// Every text drawn into a bitmap, one per line: id, frame, the box around its
+// ink (left, top, right, bottom in the frame) and the text. The tests check
+// each one's contrast in the pixels.
+std::string labelList(const std::vector<std::unique_ptr<BitmapCanvas>>& bitmaps) {
+  std::string list;
+  for (const auto& bitmap : bitmaps) {
+    for (const LabelRecord& label : bitmap->labels()) {
+      list += std::to_string(bitmap->info().id) + " " + std::to_string(label.frame) + " " + std::to_string(label.left) + " " +
+              std::to_string(label.top) + " " + std::to_string(label.right) + " " + std::to_string(label.bottom) + " " +
+              label.text + "\n";
+    }
+  }
+  return list;
 }
 
 void generate(const std::filesystem::path& out, const ArtworkFonts& fonts) {
@@ -40,6 +59,9 @@ void generate(const std::filesystem::path& out, const ArtworkFonts& fonts) {
     writeFile(out / "bitmaps" / (std::to_string(id) + ".png"), pngFiles.back());
   }
   writeFile(out / "contact-sheet.png", contactSheetPng(bitmaps, fonts));
+  writeFile(out / "window-preview.png", windowPreviewPng(bitmaps, fonts, false));
+  writeFile(out / "window-preview-synth.png", windowPreviewPng(bitmaps, fonts, true));
+  writeFile(out / "labels.txt", labelList(bitmaps));
   writeFile(out / "EmbeddedBitmaps.cpp", embeddedBitmapSource(pngFiles));
 }
 

@@ -46,9 +46,15 @@ void BitmapCanvas::eachFrame(const std::function<void(cairo_t*, int)>& paint) {
 
 void BitmapCanvas::inFrame(int frame, const std::function<void(cairo_t*)>& paint) {
   cairo_save(context_);
+  currentFrame_ = frame;
   cairo_translate(context_, 0, static_cast<double>(frame) * info_.frameHeight);
   cairo_rectangle(context_, 0, 0, info_.width, info_.frameHeight);
   cairo_clip(context_);
   paint(context_);
   cairo_restore(context_);
+  currentFrame_ = 0;
+}
+
+void BitmapCanvas::recordLabel(int left, int top, int right, int bottom, const std::string& text) {
+  labels_.push_back({currentFrame_, left, top, right, bottom, text});
 }

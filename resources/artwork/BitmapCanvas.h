@@ -7,10 +7,22 @@
 #include <cairo.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "resources/BitmapTable.h"
 
 class ArtworkFonts;
+
+/** A text drawn into a bitmap: the box around its ink, in the coordinates of its frame. */
+struct LabelRecord {
+  int frame;
+  int left;
+  int top;
+  int right;
+  int bottom;
+  std::string text;
+};
 
 /** How a bitmap is stored. */
 enum class BitmapStorage {
@@ -42,6 +54,12 @@ class BitmapCanvas {
   void eachFrame(const std::function<void(cairo_t*, int)>& paint);
   /** Calls `paint` for frame `frame` only. */
   void inFrame(int frame, const std::function<void(cairo_t*)>& paint);
+  /** The frame being painted (0 outside `eachFrame` and `inFrame`). */
+  int currentFrame() const { return currentFrame_; }
+
+  /** Notes a text drawn into the current frame (the tests check its contrast). */
+  void recordLabel(int left, int top, int right, int bottom, const std::string& text);
+  const std::vector<LabelRecord>& labels() const { return labels_; }
 
  private:
   BitmapInfo info_;
@@ -49,4 +67,6 @@ class BitmapCanvas {
   const ArtworkFonts& fonts_;
   cairo_surface_t* surface_;
   cairo_t* context_;
+  int currentFrame_ = 0;
+  std::vector<LabelRecord> labels_;
 };

@@ -2,22 +2,22 @@
 
 #include "resources/artwork/BitmapPainters.h"
 
-namespace {
+#include <stdexcept>
+#include <string>
 
-// A stand-in for bitmaps not yet drawn: each frame one flat colour that
-// differs from its neighbours' (never the key colour: every channel stays
-// within 30..229).
-void paintPlaceholder(BitmapCanvas& canvas) {
+void paintBitmap(BitmapCanvas& canvas) {
   const int id = canvas.info().id;
-  canvas.eachFrame([id](cairo_t* cr, int frame) {
-    const double red = (id * 37 % 200 + 30) / 255.0;
-    const double green = (frame * 7 % 200 + 30) / 255.0;
-    const double blue = ((frame * 13 + id) % 200 + 30) / 255.0;
-    cairo_set_source_rgb(cr, red, green, blue);
-    cairo_paint(cr);
-  });
+  if (id == 1000) {
+    paintBackground(canvas);
+    return;
+  }
+  if (id == 1120 || id == 1121) {
+    paintGlyphStrip(canvas);
+    return;
+  }
+  for (bool (*painter)(BitmapCanvas&) : {paintButton, paintKnob, paintDisplay, paintKeyboardPart, paintMenuPart,
+                                         paintLaneCell, paintChoiceGrid, paintPanel}) {
+    if (painter(canvas)) return;
+  }
+  throw std::logic_error("no painter for bitmap " + std::to_string(id));
 }
-
-}  // namespace
-
-void paintBitmap(BitmapCanvas& canvas) { paintPlaceholder(canvas); }

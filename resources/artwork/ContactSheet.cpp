@@ -24,6 +24,7 @@ constexpr int kCaptionHeight = 34;
 constexpr int kTitleHeight = 56;
 constexpr int kMostFramesShown = 24;
 constexpr int kSpreadFramesShown = 12;
+constexpr int kTallestPreview = 360;
 
 constexpr Rgb kSheetGround{20, 21, 24};
 constexpr Rgb kCard{34, 35, 40};
@@ -32,7 +33,7 @@ constexpr Rgb kCardEdge{52, 54, 60};
 struct Card {
   const BitmapCanvas* bitmap;
   std::vector<int> frames;  // the frames shown
-  int zoom;
+  double zoom;
   int columns;
   int rows;
   int previewWidth;
@@ -59,12 +60,16 @@ Card planCard(const BitmapCanvas& bitmap) {
   const int h = bitmap.info().frameHeight;
   const int longest = std::max(w, h);
   card.zoom = longest < 16 ? 4 : longest < 32 ? 3 : longest < 64 ? 2 : 1;
-  const int cellWidth = w * card.zoom + kFrameGap;
+  // Tall narrow pictures are shown smaller, so that they do not stretch their row.
+  if (h > kTallestPreview && w * 4 < h) card.zoom = 1.0 / std::ceil(static_cast<double>(h) / kTallestPreview);
+  const int fw = static_cast<int>(std::ceil(w * card.zoom));
+  const int fh = static_cast<int>(std::ceil(h * card.zoom));
+  const int cellWidth = fw + kFrameGap;
   const int count = static_cast<int>(card.frames.size());
   card.columns = std::clamp((kMaxPreviewWidth + kFrameGap) / cellWidth, 1, count);
   card.rows = (count + card.columns - 1) / card.columns;
   card.previewWidth = card.columns * cellWidth - kFrameGap;
-  card.previewHeight = card.rows * (h * card.zoom + kFrameGap) - kFrameGap;
+  card.previewHeight = card.rows * (fh + kFrameGap) - kFrameGap;
   card.width = std::max(card.previewWidth, 150) + 2 * kCardPadding;
   card.height = card.previewHeight + kCaptionHeight + 2 * kCardPadding;
   return card;
@@ -120,8 +125,8 @@ void drawCard(cairo_t* cr, const Card& card, const ArtworkFonts& fonts) {
 
   const int left = card.x + kCardPadding;
   const int top = card.y + kCardPadding;
-  const int w = info.width * card.zoom;
-  const int h = info.frameHeight * card.zoom;
+  const int w = static_cast<int>(std::ceil(info.width * card.zoom));
+  const int h = static_cast<int>(std::ceil(info.frameHeight * card.zoom));
   for (std::size_t i = 0; i < card.frames.size(); ++i) {
     const int column = static_cast<int>(i) % card.columns;
     const int row = static_cast<int>(i) / card.columns;
@@ -134,7 +139,7 @@ void drawCard(cairo_t* cr, const Card& card, const ArtworkFonts& fonts) {
     cairo_translate(cr, x, y);
     cairo_scale(cr, card.zoom, card.zoom);
     cairo_set_source_surface(cr, card.bitmap->surface(), 0, -static_cast<double>(card.frames[i]) * info.frameHeight);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_filter(cairo_get_source(cr), card.zoom >= 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
     cairo_paint(cr);
     cairo_restore(cr);
   }
@@ -146,7 +151,9 @@ void drawCard(cairo_t* cr, const Card& card, const ArtworkFonts& fonts) {
   cairo_show_text(cr, std::to_string(info.id).c_str());
 
   char detail[96];
-  if (info.frames == 1) {
+  if (info.frames == 1 && card.zoom < 1) {
+    std::snprintf(detail, sizeof detail, "%d x %d, shown at 1/%d", info.width, info.height, static_cast<int>(1 / card.zoom + 0.5));
+  } else if (info.frames == 1) {
     std::snprintf(detail, sizeof detail, "%d x %d", info.width, info.height);
   } else if (static_cast<int>(card.frames.size()) < info.frames) {
     std::snprintf(detail, sizeof detail, "%d frames of %d x %d, %zu shown", info.frames, info.width, info.frameHeight,

@@ -57,17 +57,20 @@ constexpr Rgb kRaised{44, 45, 50};      ///< raised parts: buttons at rest, pane
 constexpr Rgb kMenu{54, 54, 57};        ///< menus and pop-up lists
 constexpr Rgb kLane{36, 36, 36};        ///< lane ground
 constexpr Rgb kDisplay{12, 14, 16};     ///< recessed displays
+constexpr Rgb kInfoLine{14, 16, 19};    ///< the info line's strip
+constexpr Rgb kRow{28, 29, 33};         ///< rows of marks and choice cells under the lanes
 constexpr Rgb kBevelLight{74, 76, 84};  ///< the lit edge of raised parts
 constexpr Rgb kBevelDark{10, 10, 12};   ///< the shadowed edge
 
 // Inks.
 constexpr Rgb kText{214, 216, 222};     ///< labels
-constexpr Rgb kTextDim{150, 153, 160};  ///< secondary labels
+constexpr Rgb kTextDim{172, 175, 182};  ///< secondary labels
+constexpr Rgb kGlyph{208, 210, 216};    ///< the first picture font
 constexpr Rgb kBlue{48, 156, 197};      ///< the lanes' accent
 constexpr Rgb kGreen{64, 127, 86};      ///< the lanes' outline
 constexpr Rgb kZone{135, 220, 226};     ///< zones, loop bars, the hover accent
 constexpr Rgb kLamp{73, 212, 0};        ///< lamps and locked pads
 constexpr Rgb kAmber{236, 168, 52};     ///< actions held, warnings
-constexpr Rgb kRed{214, 72, 64};        ///< recording
+constexpr Rgb kRed{196, 56, 48};        ///< recording, muted steps
 
 }  // namespace palette

@@ -13,7 +13,7 @@
 #include "foundation/WaveformTables.h"
 #include "platform/vst/VstOpcodes.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/PatternParameters.h"
+#include "plugin/model/PatternParameters.h"
 #include "tests/plugin/PluginTestSupport.h"
 #include "tests/support/ScriptedVstHost.h"
 

@@ -7,7 +7,7 @@
 #include "foundation/HvSystemInfo.h"
 #include "plugin/DerivedValueNetwork.h"
 #include "plugin/TranspositionRouting.h"
-#include "tests/plugin/EngineStandIns.h"
+#include "tests/support/EngineStandIns.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/LaneEdits.h"
+#include "plugin/lanes/LaneEdits.h"
 #include "tests/plugin/PluginTestSupport.h"
 
 namespace {

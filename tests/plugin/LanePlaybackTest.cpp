@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/SequencerLanes.h"
 #include "plugin/StepRoll.h"
+#include "plugin/lanes/SequencerLanes.h"
 
 namespace {
 

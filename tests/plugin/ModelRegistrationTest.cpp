@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "plugin/ControlDescriptorTable.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/RegistrationTables.h"
+#include "plugin/model/ControlDescriptorTable.h"
+#include "plugin/model/RegistrationTables.h"
 #include "tests/plugin/PluginTestSupport.h"
 
 namespace {

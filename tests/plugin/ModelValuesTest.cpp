@@ -11,9 +11,9 @@
 
 #include "foundation/RegisteredBufferList.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/PatternParameters.h"
 #include "plugin/RateAndTempoSetup.h"
 #include "plugin/SynthVoices.h"
+#include "plugin/model/PatternParameters.h"
 #include "tests/plugin/PluginTestSupport.h"
 
 namespace {

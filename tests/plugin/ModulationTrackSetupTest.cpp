@@ -6,9 +6,9 @@
 
 #include <set>
 
-#include "plugin/DefaultLanePatterns.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/LaneEdits.h"
+#include "plugin/lanes/DefaultLanePatterns.h"
+#include "plugin/lanes/LaneEdits.h"
 #include "tests/plugin/PluginTestSupport.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "plugin/HvUniClient.h"
-#include "plugin/PageSwitch.h"
+#include "plugin/model/PageSwitch.h"
 #include "tests/plugin/PluginTestSupport.h"
 
 namespace {

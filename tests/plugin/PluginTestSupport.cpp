@@ -3,13 +3,7 @@
 
 #include "plugin/RateAndTempoSetup.h"
 
-#include <filesystem>
 #include <new>
-#include <string>
-
-#include "foundation/LibraryGlobals.h"
-#include "foundation/RegistryShortcuts.h"
-#include "platform/win/Registry.h"
 
 namespace testing_support {
 
@@ -18,19 +12,6 @@ namespace {
 PluginEditor* makeRecordingEditor(AudioEffect* effect) { return new (std::nothrow) RecordingEditor(effect); }
 
 }  // namespace
-
-void startWithEmptySettings() {
-  const ProductInfo info{"1.0.0.000", 4, "Pelkor"};
-  initGuiLibrary(&info, 1, 1);
-  removeProductSettings("Pelkor");
-}
-
-void writeSetting(const char* name, const char* text) { ASSERT_TRUE(writeRegistryString(name, text)); }
-
-std::string settingText(const char* name) {
-  std::string text;
-  return readRegistryString(name, text) ? text : std::string("<missing>");
-}
 
 HvUniClient& settle(HvUniClient& plugin) {
   RateAndTempoSetup(plugin.system, plugin.rateFields, {&plugin, &plugin.delay, plugin.synthVoices.get(), nullptr})

@@ -12,6 +12,7 @@
 
 #include "plugin/HvUniClient.h"
 #include "plugin/PluginEditor.h"
+#include "tests/support/EmptySettings.h"
 
 namespace testing_support {
 
@@ -28,15 +29,6 @@ class RecordingEditor : public PluginEditor {
 
   std::atomic<int> redrawCalls{0};
 };
-
-/** Removes the product's settings and names the product, so registry reads find nothing. */
-void startWithEmptySettings();
-
-/** Writes a text setting of the product. */
-void writeSetting(const char* name, const char* text);
-
-/** A setting's text, or "<missing>". */
-std::string settingText(const char* name);
 
 /**
  * The fixture of the plug-in's model tests: empty settings, plug-ins built

@@ -11,7 +11,7 @@
 #include "plugin/HvSimpleMidiManager.h"
 #include "plugin/ReappliedParameters.h"
 #include "plugin/SynthVoices.h"
-#include "tests/plugin/EngineStandIns.h"
+#include "tests/support/EngineStandIns.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "plugin/HvSimpleMidiManager.h"
 #include "plugin/RateAndTempoSetup.h"
 #include "plugin/SynthVoices.h"
-#include "tests/plugin/EngineStandIns.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/EngineStandIns.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/DerivedNodes.h"
 #include "plugin/EngineRateFields.h"
 #include "plugin/RateAndTempoSetup.h"
 #include "plugin/SequencerTiming.h"
+#include "plugin/values/DerivedNodes.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the step range of the lane commands, and the links of the lanes, loop bars
 // and mouse areas to their descriptors.
 
-#include "plugin/SequencerLanes.h"
+#include "plugin/lanes/SequencerLanes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "foundation/HvSystemInfo.h"
 #include "foundation/HvZone.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/RegistrationTables.h"
+#include "plugin/model/RegistrationTables.h"
 #include "tests/plugin/PluginTestSupport.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "plugin/NoteQueue.h"
-#include "plugin/StepChords.h"
+#include "plugin/scales/StepChords.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/ScaleLookups.h"
+#include "plugin/scales/ScaleLookups.h"
 #include "widgets/lanes/HvTableXY.h"
 
 namespace {

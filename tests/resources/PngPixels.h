@@ -33,6 +33,9 @@ inline PngPixels decodePng(const std::string& bytes) {
   return decodePng(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
+/** Contrast ratio 1..21 of two colours (relative luminance as the web's accessibility guidelines define it). */
+double contrastRatio(Rgba a, Rgba b);
+
 /** Colour type and bit depth from a PNG header; -1 each when the bytes are no PNG. */
 struct PngHeader {
   int colourType = -1;  // 2 RGB, 6 RGBA

@@ -16,8 +16,8 @@
 
 #include "foundation/HvChunk.h"
 #include "plugin/AudioThread.h"
-#include "plugin/ControlDescriptor.h"
 #include "plugin/HvUniClient.h"
+#include "plugin/model/ControlDescriptor.h"
 #include "samples/HvSampleData.h"
 #include "tests/plugin/PluginTestSupport.h"
 #include "tests/samples/AudioFiles.h"
