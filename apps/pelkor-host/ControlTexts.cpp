@@ -7,8 +7,8 @@
 #include "host/AdapterIdentity.h"
 #include "platform/rtas/CPluginControl.h"
 #include "effects/base/EffectValueFormat.h"
-#include "plugin/ParameterMath.h"
-#include "plugin/ScaleTables.h"
+#include "plugin/values/ParameterMath.h"
+#include "plugin/scales/ScaleTables.h"
 
 namespace pelkor_host {
 
