@@ -37,7 +37,7 @@ HostRun runHost(const testing_support::TempDir& folder, const std::vector<std::s
                 const std::string& shellPrefix) {
   std::string command = "cd " + shellQuoted(folder.path().string()) + " && " + shellPrefix + " " +
                         shellQuoted(PELKOR_HOST_PROGRAM);
-  for (const std::string& argument : arguments) command += " " + shellQuoted(argument);
+  for (const std::string& argument : arguments) command.append(" ").append(shellQuoted(argument));
   const std::string out = folder.file(".stdout");
   const std::string err = folder.file(".stderr");
   command += " >" + shellQuoted(out) + " 2>" + shellQuoted(err) + " </dev/null";
