@@ -31,7 +31,9 @@ std::string printed(const char* format, double value) {
 }
 
 std::string signedSemitones(int semitones) {
-  return (semitones > 0 ? "+" : "") + std::to_string(semitones) + " semitones";
+  char text[32];
+  std::snprintf(text, sizeof text, semitones > 0 ? "+%d semitones" : "%d semitones", semitones);
+  return text;
 }
 
 std::string percent(double v) { return formatted(&formatPercent, v); }

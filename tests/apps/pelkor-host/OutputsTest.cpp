@@ -124,9 +124,13 @@ TEST(PelkorHostOutputs, AFifoIsWrittenInPlaceAndStandardOutputTakesADash) {
 TEST(PelkorHostOutputs, AClosedReaderIsAFailedWriteNotACrash) {
   TempDir folder;
   // The reader takes a little of ten minutes of audio and goes away.
-  const std::string command = "(" + shellQuoted(PELKOR_HOST_PROGRAM) + " render --seconds 600 --wav - 2>" +
-                              shellQuoted(folder.file("err")) + "; echo $? >" + shellQuoted(folder.file("status")) +
-                              ") | head -c 1000 >/dev/null";
+  std::string command = "(";
+  command.append(shellQuoted(PELKOR_HOST_PROGRAM))
+      .append(" render --seconds 600 --wav - 2>")
+      .append(shellQuoted(folder.file("err")))
+      .append("; echo $? >")
+      .append(shellQuoted(folder.file("status")))
+      .append(") | head -c 1000 >/dev/null");
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_EQ(readFile(folder.file("status")), "1\n");
   EXPECT_EQ(readFile(folder.file("err")), "pelkor-host: -: Broken pipe\n");
