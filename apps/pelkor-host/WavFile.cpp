@@ -210,4 +210,20 @@ bool WavWriter::close() {
   return failure_.empty();
 }
 
+WavWrite writeWavFile(const std::string& path, const std::vector<float>& samples, int channels, long rate, bool pcm24) {
+  WavWrite result;
+  std::unique_ptr<OutputFile> file = OutputFile::open(path, result.failure);
+  if (file == nullptr) return result;
+  const auto frames = static_cast<std::int64_t>(samples.size()) / std::max(channels, 1);
+  WavWriter wav(*file, {channels, rate, pcm24, frames});
+  const bool written = wav.failure().empty() && wav.write(samples.data(), frames) && wav.close();
+  result.clipped = wav.clipped();
+  if (!written) {
+    result.failure = wav.failure();
+  } else if (!file->finish() || !file->commit()) {
+    result.failure = file->failure();
+  }
+  return result;
+}
+
 }  // namespace pelkor_host

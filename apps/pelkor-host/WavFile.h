@@ -66,4 +66,17 @@ class WavWriter {
   std::string failure_;
 };
 
+/** What writing a whole render at once gave. */
+struct WavWrite {
+  std::string failure;       ///< empty on success
+  std::int64_t clipped = 0;  ///< samples beyond full scale (24-bit only)
+};
+
+/**
+ * Writes `samples` (interleaved, `channels` per frame) at `rate` to `path`
+ * in one go, through an OutputFile and a WavWriter (for programs that hold
+ * their whole output).
+ */
+WavWrite writeWavFile(const std::string& path, const std::vector<float>& samples, int channels, long rate, bool pcm24);
+
 }  // namespace pelkor_host

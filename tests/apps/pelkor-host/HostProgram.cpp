@@ -2,19 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+
+#include "tests/support/ProgramRun.h"
 
 namespace host_program {
-
-std::string shellQuoted(const std::string& text) {
-  std::string q = "'";
-  for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
 
 std::string sameBytes(const std::string& a, const std::string& b) {
   if (a == b) return "same";
@@ -24,31 +18,11 @@ std::string sameBytes(const std::string& a, const std::string& b) {
          std::to_string(at);
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> result;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    result.push_back(text.substr(start, end - start));
-  }
-  return result;
-}
-
 HostRun runHost(const testing_support::TempDir& folder, const std::vector<std::string>& arguments,
                 const std::string& shellPrefix) {
-  std::string command = "cd " + shellQuoted(folder.path().string()) + " && " + shellPrefix + " " +
-                        shellQuoted(PELKOR_HOST_PROGRAM);
-  for (const std::string& argument : arguments) command.append(" ").append(shellQuoted(argument));
-  const std::string out = folder.file(".stdout");
-  const std::string err = folder.file(".stderr");
-  command += " >" + shellQuoted(out) + " 2>" + shellQuoted(err) + " </dev/null";
-  const int raw = std::system(command.c_str());
-  HostRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = testing_support::readFile(out);
-  run.err = testing_support::readFile(err);
-  std::remove(out.c_str());
-  std::remove(err.c_str());
-  return run;
+  const testing_support::ProgramRun run =
+      testing_support::runProgram(PELKOR_HOST_PROGRAM, folder, arguments, shellPrefix);
+  return {run.status, run.out, run.err};
 }
 
 std::optional<Wav> readWav(const std::string& path) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ProgramRun.h"
 #include "tests/support/SmfReader.h"
 #include "tests/support/TempDir.h"
 
@@ -28,14 +29,11 @@ struct HostRun {
 HostRun runHost(const testing_support::TempDir& folder, const std::vector<std::string>& arguments,
                 const std::string& shellPrefix = "");
 
-/** `text` quoted for the shell. */
-std::string shellQuoted(const std::string& text);
-
 /** "same" when `a` and `b` are equal, else their sizes and the first offset where they differ (for large files). */
 std::string sameBytes(const std::string& a, const std::string& b);
 
-/** The lines of `text`, each without its line break. */
-std::vector<std::string> linesOf(const std::string& text);
+using testing_support::linesOf;
+using testing_support::shellQuoted;
 
 struct Wav {
   int channels = 0;
