@@ -3,7 +3,7 @@
 #include <bit>
 #include <type_traits>
 
-#include "plugin/KeyMaps.h"
+#include "plugin/sequencer/KeyMaps.h"
 
 namespace {
 

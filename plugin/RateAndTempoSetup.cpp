@@ -2,9 +2,9 @@
 
 #include "effects/base/HvEffect.h"
 #include "foundation/HvSystemInfo.h"
-#include "plugin/EngineRateFields.h"
 #include "plugin/ReappliedParameters.h"
 #include "plugin/SynthVoices.h"
+#include "plugin/sequencer/EngineRateFields.h"
 #include "plugin/values/EngineInterfaces.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include "foundation/HvSystemInfo.h"
 #include "foundation/RegisteredBufferList.h"
-#include "plugin/DerivedValueNetwork.h"
-#include "plugin/EngineRateFields.h"
 #include "plugin/HvSimpleMidiManager.h"
 #include "plugin/RateAndTempoSetup.h"
 #include "plugin/SynthVoices.h"
+#include "plugin/sequencer/DerivedValueNetwork.h"
+#include "plugin/sequencer/EngineRateFields.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/EngineStandIns.h"
 

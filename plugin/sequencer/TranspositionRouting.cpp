@@ -1,4 +1,4 @@
-#include "plugin/TranspositionRouting.h"
+#include "plugin/sequencer/TranspositionRouting.h"
 
 #include "plugin/values/DerivedNodes.h"
 

@@ -1,6 +1,6 @@
-#include "plugin/SequencerControl.h"
+#include "plugin/sequencer/SequencerControl.h"
 
-#include "plugin/DerivedValueNetwork.h"
+#include "plugin/sequencer/DerivedValueNetwork.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <array>
 #include <atomic>
 
-#include "plugin/DerivedValueNetwork.h"
+#include "plugin/sequencer/DerivedValueNetwork.h"
 #include "plugin/values/DerivedNodes.h"
 
 class HvSystemInfo;

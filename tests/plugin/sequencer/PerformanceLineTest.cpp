@@ -1,4 +1,4 @@
-#include "plugin/PerformanceLine.h"
+#include "plugin/sequencer/PerformanceLine.h"
 
 #include <gtest/gtest.h>
 

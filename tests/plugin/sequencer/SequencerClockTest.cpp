@@ -1,4 +1,4 @@
-#include "plugin/SequencerClock.h"
+#include "plugin/sequencer/SequencerClock.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/EngineRateFields.h"
 #include "plugin/RateAndTempoSetup.h"
-#include "plugin/SequencerTiming.h"
+#include "plugin/sequencer/EngineRateFields.h"
+#include "plugin/sequencer/SequencerTiming.h"
 #include "plugin/values/DerivedNodes.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "plugin/SequencerClock.h"
+#include "plugin/sequencer/SequencerClock.h"
 
 #include <cmath>
 

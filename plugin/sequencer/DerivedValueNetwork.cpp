@@ -1,4 +1,4 @@
-#include "plugin/DerivedValueNetwork.h"
+#include "plugin/sequencer/DerivedValueNetwork.h"
 
 #include "foundation/HvSystemInfo.h"
 

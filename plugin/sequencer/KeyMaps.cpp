@@ -1,9 +1,9 @@
-#include "plugin/KeyMaps.h"
+#include "plugin/sequencer/KeyMaps.h"
 
 #include <algorithm>
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/TranspositionRouting.h"
+#include "plugin/sequencer/TranspositionRouting.h"
 #include "plugin/values/EngineInterfaces.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <atomic>
 
 #include "foundation/HvZoneHandlerContainer.h"
-#include "plugin/KeyMaps.h"
-#include "plugin/PatternChain.h"
+#include "plugin/sequencer/KeyMaps.h"
+#include "plugin/sequencer/PatternChain.h"
 
 class HvListLine;
 class HvTableXY;

@@ -6,7 +6,7 @@
 #include <array>
 #include <atomic>
 
-#include "plugin/PerformanceLine.h"
+#include "plugin/sequencer/PerformanceLine.h"
 
 class HvSystemInfo;
 

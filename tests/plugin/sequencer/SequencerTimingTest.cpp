@@ -1,12 +1,12 @@
-#include "plugin/SequencerTiming.h"
+#include "plugin/sequencer/SequencerTiming.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/EngineRateFields.h"
 #include "plugin/RateAndTempoSetup.h"
+#include "plugin/sequencer/EngineRateFields.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <atomic>
 
-#include "plugin/KeyMaps.h"
-#include "plugin/PatternChain.h"
-#include "plugin/SequencerClock.h"
-#include "plugin/SequencerTiming.h"
+#include "plugin/sequencer/KeyMaps.h"
+#include "plugin/sequencer/PatternChain.h"
+#include "plugin/sequencer/SequencerClock.h"
+#include "plugin/sequencer/SequencerTiming.h"
 #include "plugin/values/DerivedNodes.h"
 
 class DerivedValueNetwork;

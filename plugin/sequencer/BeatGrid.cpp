@@ -1,4 +1,4 @@
-#include "plugin/BeatGrid.h"
+#include "plugin/sequencer/BeatGrid.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "plugin/EngineRateFields.h"
+#include "plugin/sequencer/EngineRateFields.h"
 
 #include "foundation/HvSystemInfo.h"
 #include "plugin/values/DerivedNodes.h"

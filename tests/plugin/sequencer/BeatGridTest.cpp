@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/BeatGrid.h"
+#include "plugin/sequencer/BeatGrid.h"
 
 namespace {
 

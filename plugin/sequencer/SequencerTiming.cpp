@@ -1,9 +1,9 @@
-#include "plugin/SequencerTiming.h"
+#include "plugin/sequencer/SequencerTiming.h"
 
 #include <cmath>
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/EngineRateFields.h"
+#include "plugin/sequencer/EngineRateFields.h"
 #include "plugin/values/DerivedNodes.h"
 
 namespace {

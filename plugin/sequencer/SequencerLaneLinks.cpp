@@ -1,4 +1,4 @@
-#include "plugin/SequencerLaneLinks.h"
+#include "plugin/sequencer/SequencerLaneLinks.h"
 
 #include "widgets/lanes/HvListLine.h"
 #include "widgets/lanes/HvTableXY.h"

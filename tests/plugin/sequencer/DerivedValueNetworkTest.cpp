@@ -1,4 +1,4 @@
-#include "plugin/DerivedValueNetwork.h"
+#include "plugin/sequencer/DerivedValueNetwork.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "plugin/PerformanceLine.h"
+#include "plugin/sequencer/PerformanceLine.h"
 #include "plugin/values/DerivedNodes.h"
 
 /** What the clock reads in a tick, gathered after the trigger drive has set the play switch. */

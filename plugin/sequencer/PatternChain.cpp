@@ -1,4 +1,4 @@
-#include "plugin/PatternChain.h"
+#include "plugin/sequencer/PatternChain.h"
 
 #include <algorithm>
 

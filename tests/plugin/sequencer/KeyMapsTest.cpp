@@ -1,12 +1,12 @@
-#include "plugin/KeyMaps.h"
+#include "plugin/sequencer/KeyMaps.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/DerivedValueNetwork.h"
-#include "plugin/TranspositionRouting.h"
+#include "plugin/sequencer/DerivedValueNetwork.h"
+#include "plugin/sequencer/TranspositionRouting.h"
 #include "tests/support/EngineStandIns.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // side of the sequencer) through hook points, then the transposition
 // routing.
 
-#include "plugin/TranspositionRouting.h"
+#include "plugin/sequencer/TranspositionRouting.h"
 #include "plugin/values/EngineInterfaces.h"
 
 class HvSystemInfo;
