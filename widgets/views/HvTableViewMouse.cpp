@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "widgets/lanes/HvTable.h"
+#include "widgets/views/ContextMenuOpening.h"
 #include "widgets/views/HvTableView.h"
 
 namespace {
@@ -26,10 +27,7 @@ CMouseEventResult HvTableView::onMouseDown(CPoint& where, const long& buttons) {
   if ((buttons & (kRButton | kApple)) != 0 && contextMenu != nullptr) {
     const int step = stepUnder(where.x);
     unlockTable();
-    contextMenu->setVisible(true);
-    contextMenu->setContextTag(tag);
-    contextMenu->setContextIndex(step);
-    contextMenu->openAsPopup(2, &where, tag);
+    openContextMenu(contextMenu, tag, step, where);
     return kMouseDownEventHandledButDontNeedMovedOrUpEvents;
   }
   lastPoint = where;
