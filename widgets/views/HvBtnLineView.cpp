@@ -82,19 +82,9 @@ CMouseEventResult HvBtnLineView::onMouseUp(CPoint& where, const long&) {
   return kMouseEventHandled;
 }
 
-bool HvBtnLineView::onWheel(const CPoint& where, const float& distance, const long&) {
-  if (!accepts(where)) return false;
-  const int cell = cellAt(where);
-  if (cell >= 0) {
-    if (distance > 0.0f) {
-      line->cycleStepUp(cell);
-    } else {
-      line->cycleStepDown(cell);
-    }
-    setDirty(true);
-  }
-  return true;
-}
+void HvBtnLineView::stepCellUp(int cell) { line->cycleStepUp(cell); }
+
+void HvBtnLineView::stepCellDown(int cell) { line->cycleStepDown(cell); }
 
 void HvBtnLineView::idle(CDrawContext* context) {
   if (indicesMoved()) setDirty(true);

@@ -21,7 +21,6 @@ class HvBtnLineView : public HvStepLineView {
   CMouseEventResult onMouseDown(CPoint& where, const long& buttons) override;
   CMouseEventResult onMouseUp(CPoint& where, const long& buttons) override;
   CMouseEventResult onMouseMoved(CPoint& where, const long& buttons) override;
-  bool onWheel(const CPoint& where, const float& distance, const long& buttons) override;
   /** Redraws when the line's current row or play position moved; one hover step. */
   void idle(CDrawContext* context) override;
 
@@ -30,6 +29,8 @@ class HvBtnLineView : public HvStepLineView {
  protected:
   /** Value v shows frame v − 1; 0 shows nothing. */
   float frameOf(float value) const override;
+  void stepCellUp(int cell) override;
+  void stepCellDown(int cell) override;
 
  private:
   HvBtnLine* line = nullptr;

@@ -116,19 +116,9 @@ CMouseEventResult HvListLineView::onMouseMoved(CPoint& where, const long& button
 
 CMouseEventResult HvListLineView::onMouseUp(CPoint&, const long&) { return kMouseEventHandled; }
 
-bool HvListLineView::onWheel(const CPoint& where, const float& distance, const long&) {
-  if (!accepts(where)) return false;
-  const int cell = cellAt(where);
-  if (cell >= 0) {
-    if (distance > 0.0f) {
-      line->cycleStepUp(cell);
-    } else {
-      line->cycleStepDown(cell);
-    }
-    setDirty(true);
-  }
-  return true;
-}
+void HvListLineView::stepCellUp(int cell) { line->cycleStepUp(cell); }
+
+void HvListLineView::stepCellDown(int cell) { line->cycleStepDown(cell); }
 
 void HvListLineView::idle(CDrawContext* context) {
   HvControl::idle(context);

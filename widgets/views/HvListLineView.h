@@ -33,7 +33,6 @@ class HvListLineView : public HvStepLineView {
   CMouseEventResult onMouseDown(CPoint& where, const long& buttons) override;
   CMouseEventResult onMouseUp(CPoint& where, const long& buttons) override;
   CMouseEventResult onMouseMoved(CPoint& where, const long& buttons) override;
-  bool onWheel(const CPoint& where, const float& distance, const long& buttons) override;
   /** Hover step, a pending frame redraw, a moved row or play position, hover step. */
   void idle(CDrawContext* context) override;
   /** The choice menu's pick: its value (+ 1 with zero-is-empty) into the step it was opened for. */
@@ -49,6 +48,8 @@ class HvListLineView : public HvStepLineView {
  protected:
   /** Value v shows frame v, or with zero-is-empty v − 1 and nothing for 0. */
   float frameOf(float value) const override;
+  void stepCellUp(int cell) override;
+  void stepCellDown(int cell) override;
 
  private:
   void openMenu(int cell, CPoint& where);

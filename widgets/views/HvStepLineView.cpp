@@ -64,3 +64,16 @@ bool HvStepLineView::indicesMoved() {
 }
 
 void HvStepLineView::valueChanged(CControl*) { setDirty(true); }
+
+bool HvStepLineView::onWheel(const CPoint& where, const float& distance, const long&) {
+  if (!accepts(where)) return false;
+  if (const int cell = cellAt(where); cell >= 0) {
+    if (distance > 0.0f) {
+      stepCellUp(cell);
+    } else {
+      stepCellDown(cell);
+    }
+    setDirty(true);
+  }
+  return true;
+}

@@ -22,6 +22,8 @@ class HvStepLineView : public HvControl, public CControlListener {
   void draw(CDrawContext* context) override;
   /** Only marks the view dirty. */
   void valueChanged(CControl* control) override;
+  /** Over a cell, steps it up (positive distance) or down; false outside the view or without a line. */
+  bool onWheel(const CPoint& where, const float& distance, const long& buttons) override;
 
   /** The cell under `where`: (view width / steps) pixels each, edges included, first match; −1 for none. */
   int cellAt(const CPoint& where) const;
@@ -32,6 +34,9 @@ class HvStepLineView : public HvControl, public CControlListener {
   void bindLine(HvStepLine* line, CBitmap* cells, CBitmap* second);
   /** The strip frame (a whole number, unclamped) a step of `value` shows; negative or NaN for none. */
   virtual float frameOf(float value) const = 0;
+  /** The line's own steppers of one cell of the current row. */
+  virtual void stepCellUp(int cell) = 0;
+  virtual void stepCellDown(int cell) = 0;
   /** True (and remembered) when the current row or the play position moved since the last call. */
   bool indicesMoved();
   /** Inside the view, shown on its page and bound. */
