@@ -136,6 +136,20 @@ TEST_F(KeyboardView, NoNoteOutsideTheMidiRangeIsPlayedOrDrawn) {
   EXPECT_EQ(rig.frameShownIn(CRect(100 + 24 * 11, 635, 100 + 24 * 12, 649), *white.bitmap, 49), 0);
 }
 
+TEST_F(KeyboardView, TheNoteSinkHearsEveryPlayedNote) {
+  struct Sink : HvKeyboardNoteSink {
+    void playNote(int note, int velocity, bool rightButton) override {
+      played.push_back(std::to_string(note) + "/" + std::to_string(velocity) + (rightButton ? " right" : ""));
+    }
+    std::vector<std::string> played;
+  } sink;
+  HvKeyboardView* view = addKeyboard(nullptr);
+  view->setNoteSink(&sink);
+  rig.click(whiteX(0, 0), 600);
+  rig.click(whiteX(0, 1), 649, kRButton);
+  EXPECT_EQ(sink.played, (std::vector<std::string>{"36/27", "38/127 right"}));
+}
+
 TEST_F(KeyboardView, OctaveButtonsStayInsideTheKeyRange) {
   testing_support::ScriptedInteraction boxes;
   HvKeyboardView* view = addKeyboard(nullptr);
