@@ -33,9 +33,11 @@ VstIntPtr hostCallback(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntP
   auto* process = effect != nullptr ? static_cast<HvRTASWrapperProcess*>(effect->hostContext) : nullptr;
   if (process == nullptr) return 0;
   const long control = static_cast<long>(index) + kFirstParameterControl;
+  // Only a parameter's index names a control: -1 would reach the master bypass.
+  const bool isParameter = index >= 0 && index < process->parameterCount();
   switch (opcode) {
     case audioMasterAutomate:
-      process->postControlChange(control, pluginToControlValue(opt));
+      if (isParameter) process->postControlChange(control, pluginToControlValue(opt));
       return 0;
     case audioMasterVersion:
       return 2;
@@ -53,10 +55,10 @@ VstIntPtr hostCallback(AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntP
     case audioMasterCanDo:
       return ptr != nullptr && hostCanDo(static_cast<const char*>(ptr)) ? 1 : 0;
     case audioMasterBeginEdit:
-      process->touchControl(control);
+      if (isParameter) process->touchControl(control);
       return 0;
     case audioMasterEndEdit:
-      process->releaseControl(control);
+      if (isParameter) process->releaseControl(control);
       return 0;
     default:
       return 0;

@@ -73,12 +73,13 @@ HostFailureScript HostConnection::failures() const {
 
 void HostConnection::logControl(const ControlLogEntry& entry) {
   std::lock_guard lock(mutex_);
+  if (log_.size() == kControlLogEntries) log_.pop_front();
   log_.push_back(entry);
 }
 
 std::vector<ControlLogEntry> HostConnection::controlLog() const {
   std::lock_guard lock(mutex_);
-  return log_;
+  return {log_.begin(), log_.end()};
 }
 
 void HostConnection::clearControlLog() {

@@ -6,7 +6,9 @@
 // reads it on any thread. Tests and hosts also script failures here.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -87,8 +89,11 @@ class HostConnection {
   void setFailures(const HostFailureScript& script);
   HostFailureScript failures() const;
 
+  /** Entries the control log keeps: the newest ones; older ones go, so that a long session's log stays bounded. */
+  static constexpr std::size_t kControlLogEntries = 65536;
   /** Appends to the control log. Any thread (takes a lock: the host side is no real-time code). */
   void logControl(const ControlLogEntry& entry);
+  /** The newest kControlLogEntries entries at most, oldest first. */
   std::vector<ControlLogEntry> controlLog() const;
   void clearControlLog();
 
@@ -110,5 +115,5 @@ class HostConnection {
   std::atomic<std::int64_t> tickAnswer_{0};
   mutable std::mutex mutex_;
   HostFailureScript failures_;
-  std::vector<ControlLogEntry> log_;
+  std::deque<ControlLogEntry> log_;
 };

@@ -12,11 +12,17 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/win/FileDescriptor.h"
 #include "platform/win/SettingsText.h"
+#include "platform/win/UserInteraction.h"
 
 namespace win {
 
@@ -58,8 +64,51 @@ bool ensureFolder(const std::string& folder) {
   return !error;
 }
 
+// Tells the user, once per file and process, that a settings file cannot be
+// used: the values it would hold keep their defaults and are not saved.
+void reportUnusableFile(const std::string& file, const char* reason) {
+  static std::mutex mutex;
+  static std::set<std::string> reported;
+  {
+    std::lock_guard lock(mutex);
+    if (!reported.insert(file).second) return;
+  }
+  userInteraction().messageBox("The settings file " + file + " " + reason +
+                                   "; the default settings are used and changes are not saved.",
+                               "Settings", kBoxOk);
+}
+
+// The file a key's reads and writes go to: its own path, or the file a link
+// there names, so that a write replaces the target and the link stays. None
+// for a link that names nothing (nothing is created through it).
+std::optional<std::string> keyFileTarget(const std::string& file) {
+  struct stat info {};
+  if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return file;
+  std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(file.c_str(), nullptr), &std::free);
+  if (!resolved) {
+    reportUnusableFile(file, "is a link to nothing");
+    return std::nullopt;
+  }
+  return std::string(resolved.get());
+}
+
+// Opens a key's file without waiting (a pipe without a writer would block an
+// open for reading) and keeps it only when it is a regular file.
+LONG openKeyFile(const std::string& file, const std::string& target, int flags, FileDescriptor& fd) {
+  FileDescriptor opened(::open(target.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0600));
+  if (!opened.valid()) return errno == ENOENT ? ERROR_FILE_NOT_FOUND : ERROR_ACCESS_DENIED;
+  struct stat info {};
+  if (::fstat(opened.get(), &info) != 0) return ERROR_ACCESS_DENIED;
+  if (!S_ISREG(info.st_mode)) {
+    reportUnusableFile(file, "is no regular file");
+    return ERROR_ACCESS_DENIED;
+  }
+  fd = std::move(opened);
+  return ERROR_SUCCESS;
+}
+
 // Reads the whole of an open file, refusing one beyond the size limit.
-LONG readAll(int fd, std::string& content) {
+LONG readAll(int fd, const std::string& file, std::string& content) {
   content.clear();
   char buffer[16384];
   for (;;) {
@@ -67,18 +116,23 @@ LONG readAll(int fd, std::string& content) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return ERROR_ACCESS_DENIED;
     if (got == 0) return ERROR_SUCCESS;
-    if (content.size() + static_cast<std::size_t>(got) > kMaxSettingsFileBytes) return ERROR_FILE_TOO_LARGE;
+    if (content.size() + static_cast<std::size_t>(got) > kMaxSettingsFileBytes) {
+      reportUnusableFile(file, "is larger than 16 MiB");
+      return ERROR_FILE_TOO_LARGE;
+    }
     content.append(buffer, static_cast<std::size_t>(got));
   }
 }
 
 LONG readKeyFile(const SettingsKey& key, std::string& content) {
-  FileDescriptor fd(::open(key.file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.valid()) {
-    content.clear();
-    return errno == ENOENT ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;  // a key whose file vanished is empty
-  }
-  return readAll(fd.get(), content);
+  content.clear();
+  const std::optional<std::string> target = keyFileTarget(key.file);
+  if (!target) return ERROR_ACCESS_DENIED;
+  FileDescriptor fd(-1);
+  const LONG opened = openKeyFile(key.file, *target, O_RDONLY, fd);
+  if (opened == ERROR_FILE_NOT_FOUND) return ERROR_SUCCESS;  // a key whose file vanished is empty
+  if (opened != ERROR_SUCCESS) return opened;
+  return readAll(fd.get(), key.file, content);
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -111,25 +165,25 @@ LONG replaceFile(const std::string& file, const std::string& bytes) {
 // renamed a new file over the path while we waited leaves us holding the
 // lock of a file nobody reads any more, so open again until the locked file
 // is the one at the path.
-LONG lockKeyFile(const SettingsKey& key, int& lockedFd) {
-  const std::string folder = std::filesystem::path(key.file).parent_path().string();
+LONG lockKeyFile(const SettingsKey& key, const std::string& target, FileDescriptor& locked) {
+  const std::string folder = std::filesystem::path(target).parent_path().string();
   for (int attempt = 0; attempt < 1000; ++attempt) {
     if (!ensureFolder(folder)) return ERROR_ACCESS_DENIED;
-    const int fd = ::open(key.file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return ERROR_ACCESS_DENIED;
-    int locked;
+    FileDescriptor fd(-1);
+    const LONG opened = openKeyFile(key.file, target, O_RDWR | O_CREAT, fd);
+    if (opened != ERROR_SUCCESS) return ERROR_ACCESS_DENIED;
+    int result;
     do {
-      locked = ::flock(fd, LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
-    struct stat opened {};
+      result = ::flock(fd.get(), LOCK_EX);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) return ERROR_ACCESS_DENIED;
+    struct stat lockedFile {};
     struct stat atPath {};
-    if (locked == 0 && ::fstat(fd, &opened) == 0 && ::stat(key.file.c_str(), &atPath) == 0 &&
-        opened.st_dev == atPath.st_dev && opened.st_ino == atPath.st_ino) {
-      lockedFd = fd;
+    if (::fstat(fd.get(), &lockedFile) == 0 && ::stat(target.c_str(), &atPath) == 0 &&
+        lockedFile.st_dev == atPath.st_dev && lockedFile.st_ino == atPath.st_ino) {
+      locked = std::move(fd);
       return ERROR_SUCCESS;
     }
-    ::close(fd);
-    if (locked != 0) return ERROR_ACCESS_DENIED;
   }
   return ERROR_ACCESS_DENIED;
 }
@@ -138,18 +192,19 @@ LONG lockKeyFile(const SettingsKey& key, int& lockedFd) {
 // edit its lines (answering a result and whether anything changed), and
 // write the new file when it did.
 LONG modifyKey(const SettingsKey& key, const std::function<LONG(std::vector<SettingsLine>&, bool&)>& change) {
-  int lockedFd = -1;
-  const LONG lockResult = lockKeyFile(key, lockedFd);
+  const std::optional<std::string> target = keyFileTarget(key.file);
+  if (!target) return ERROR_ACCESS_DENIED;
+  FileDescriptor fd(-1);  // closing it releases the lock
+  const LONG lockResult = lockKeyFile(key, *target, fd);
   if (lockResult != ERROR_SUCCESS) return lockResult;
-  FileDescriptor fd(lockedFd);  // closing it releases the lock
   std::string content;
-  const LONG readResult = readAll(fd.get(), content);
+  const LONG readResult = readAll(fd.get(), key.file, content);
   if (readResult != ERROR_SUCCESS) return readResult;
   std::vector<SettingsLine> lines = parseSettingsText(content);
   bool changed = false;
   const LONG result = change(lines, changed);
   if (result != ERROR_SUCCESS || !changed) return result;
-  return replaceFile(key.file, formatSettingsText(lines));
+  return replaceFile(*target, formatSettingsText(lines));
 }
 
 const SettingsValue* findValue(const std::vector<SettingsLine>& lines, std::string_view name) {
@@ -194,9 +249,11 @@ LONG RegCreateKeyEx(const char* path, HKEY* result) {
   if (folder.empty()) return ERROR_PATH_NOT_FOUND;
   if (!ensureFolder(folder)) return ERROR_ACCESS_DENIED;
   const std::string file = folder + "/" + std::string(sub) + kFileSuffix;
+  const std::optional<std::string> target = keyFileTarget(file);
+  if (!target) return ERROR_ACCESS_DENIED;
   // Creating an empty file creates the key; an existing file is left as it is.
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600));
-  if (!fd.valid()) return ERROR_ACCESS_DENIED;
+  FileDescriptor fd(-1);
+  if (openKeyFile(file, *target, O_RDONLY | O_CREAT, fd) != ERROR_SUCCESS) return ERROR_ACCESS_DENIED;
   *result = new SettingsKey{file};
   return ERROR_SUCCESS;
 }

@@ -50,6 +50,9 @@ std::optional<std::string> takeQuoted(std::string_view& rest) {
       rest.remove_prefix(i + 1);
       return bytes;
     }
+    // A raw NUL is refused as the escaped one is: no value byte is NUL, and
+    // one taken here would be written back as "\x00", which no read accepts.
+    if (c == '\0') return std::nullopt;
     if (c != '\\') {
       bytes += c;
       ++i;

@@ -41,8 +41,12 @@ bool sameClassName(const std::string& a, const char* b) {
 
 std::string resourceName(const char* name) {
   if (name == nullptr) return "#0";
-  if (IS_INTRESOURCE(name)) return "#" + std::to_string(resourceNumber(name));
-  return name;
+  if (!IS_INTRESOURCE(name)) return name;
+  // Appended, not "#" + to_string(...): g++ 12 at -O3 reports a false overlap
+  // (-Wrestrict) inside the library's insert that operator+ on a temporary uses.
+  std::string text = "#";
+  text += std::to_string(resourceNumber(name));
+  return text;
 }
 
 // Takes one scripted failure of `kind`, if any is left. Caller holds the mutex.

@@ -95,7 +95,7 @@ bool paintButton(BitmapCanvas& canvas) {
     case 1122: paintToggle(canvas, look(blue, 4, 8, 10), {}, arrow(Direction::Right)); return true;
     case 1123: paintToggle(canvas, look(blue, 4, 8, 10), {}, arrow(Direction::Left)); return true;
     case 1044: paintButtonStrip(canvas, cell, {off({"SYN"}), on({"SET"})}); return true;
-    case 1089: paintButtonStrip(canvas, look(blue, 3, 7.5), {off({"ROOT KEY"}), on({"IN SCALE"})}); return true;
+    case 1089: paintButtonStrip(canvas, look(blue, 3, 7), {off({"ROOT", "KEY"}), on({"IN", "SCALE"})}); return true;
     case 1098: paintButtonStrip(canvas, look(blue, 3, 8), {off({"LIVE"}), on({"STEP"})}); return true;
     case 1092: paintButtonStrip(canvas, cell, {off({"GLOBAL LOOP"}), on({"LANE LOOPS"})}); return true;
     case 1100: paintButtonStrip(canvas, cell, {off({"PATTERN KEYS"}), on({"TRANSPOSE KEYS"})}); return true;

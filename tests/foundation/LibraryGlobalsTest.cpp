@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "foundation/LibraryGlobals.h"
@@ -9,9 +10,16 @@
 namespace {
 
 TEST(LibraryGlobals, DefaultsBeforeInitialisation) {
-  EXPECT_EQ(getProductName(), "undefined");
-  EXPECT_EQ(getProductVersion(), "0.0.0.0");
-  EXPECT_EQ(getChunkFormatVersion(), 0);
+  // The globals are the process's: checked in a new run of this program that
+  // runs this test alone, so that no earlier test has initialised them.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const bool defaults =
+            getProductName() == "undefined" && getProductVersion() == "0.0.0.0" && getChunkFormatVersion() == 0;
+        std::exit(defaults ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST(LibraryGlobals, InitialisationTakesTheProductRecord) {

@@ -21,7 +21,7 @@ std::vector<std::string> namesOf(const NoteValueList& list) {
 
 NoteValueList sixteenEntries() {
   NoteValueList list(16);
-  for (int i = 0; i < 16; ++i) list.setEntry(i, 0.25 * i, ("e" + std::to_string(i)).c_str());
+  for (int i = 0; i < 16; ++i) list.setEntry(i, 0.25 * i, std::string("e").append(std::to_string(i)).c_str());
   return list;
 }
 

@@ -6,11 +6,14 @@
 #include "foundation/LibraryGlobals.h"
 #include "foundation/NumberedSettings.h"
 #include "foundation/RegistryShortcuts.h"
+#include "tests/support/ScratchSettingsFolder.h"
 
 namespace {
 
 class NumberedSettingsTest : public testing::Test {
  protected:
+  testing_support::ScratchSettingsFolder settings_;
+
   void SetUp() override {
     const ProductInfo info{"1.0.0.000", 4, "Pelkor"};
     initGuiLibrary(&info, 1, 1);

@@ -159,8 +159,8 @@ TEST_F(PresetFolderLibraryTest, AMissingOrEmptyRootGivesNoFolders) {
 }
 
 TEST_F(PresetFolderLibraryTest, AtMost128FoldersAnd128Presets) {
-  for (int i = 0; i < 130; ++i) addPreset("Many", "p" + std::to_string(1000 + i) + ".hve");
-  for (int i = 0; i < 129; ++i) folder("f" + std::to_string(1000 + i));
+  for (int i = 0; i < 130; ++i) addPreset("Many", std::string("p").append(std::to_string(1000 + i)).append(".hve"));
+  for (int i = 0; i < 129; ++i) folder(std::string("f").append(std::to_string(1000 + i)));
   scan();
   EXPECT_EQ(library.folderCount(), 128);
   ASSERT_EQ(library.folderAt(0)->name, "Many");

@@ -14,6 +14,7 @@
 #include "foundation/RegistryKey.h"
 #include "foundation/RegistryShortcuts.h"
 #include "platform/win/Registry.h"
+#include "tests/support/ScratchSettingsFolder.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -33,6 +34,7 @@ int inChildProcess(Body body) {
 }
 
 TEST(RegistryKey, ConstructionCreatesTheKey) {
+  testing_support::ScratchSettingsFolder empty;
   ASSERT_FALSE(fs::exists(settingsFile("Pelkor")));
   RegistryKey key("Pelkor");
   EXPECT_TRUE(key.isOpen());
@@ -40,6 +42,7 @@ TEST(RegistryKey, ConstructionCreatesTheKey) {
 }
 
 TEST(RegistryKey, AKeyThatCannotBeOpenedAnswersFalseToEverything) {
+  testing_support::ScratchSettingsFolder empty;
   for (const char* sub : {"../escape", "a/b", "", static_cast<const char*>(nullptr)}) {
     RegistryKey key(sub);
     EXPECT_FALSE(key.isOpen());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/vst/VstOpcodes.h"
@@ -76,6 +78,23 @@ TEST_F(HostCallback, AutomationAndEditGesturesReachTheHostControlOfTheParameter)
       {process, ControlEvent::touch, 47, 0},  {process, ControlEvent::release, 47, 0}};
   EXPECT_EQ(host->controlLog(), expected);
   EXPECT_TRUE(probeOf(hosted)->parameterCalls.empty()) << "the plug-in made the change: nothing comes back";
+}
+
+TEST_F(HostCallback, IndicesOfNoParameterReachNoControl) {
+  for (const bool dispatch : {true, false}) {
+    host->setHostDispatch(dispatch);
+    host->clearControlLog();
+    const bool bypassBefore = wrapperOf(hosted)->masterBypass();
+    const long count = wrapperOf(hosted)->parameterCount();
+    for (const VstInt32 index : {-1, -2, static_cast<VstInt32>(count), INT32_MIN, INT32_MAX}) {
+      call(audioMasterAutomate, index, 0, nullptr, 1.0f);
+      call(audioMasterBeginEdit, index);
+      call(audioMasterEndEdit, index);
+    }
+    EXPECT_TRUE(host->controlLog().empty()) << dispatch;
+    EXPECT_EQ(wrapperOf(hosted)->masterBypass(), bypassBefore) << dispatch;
+    EXPECT_TRUE(probeOf(hosted)->parameterCalls.empty()) << dispatch;
+  }
 }
 
 TEST_F(HostCallback, WithoutHostDispatchAutomationComesBackThroughSetControlValue) {

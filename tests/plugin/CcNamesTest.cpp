@@ -11,7 +11,7 @@ namespace {
 // The controller names written out row by row, trailing blanks included.
 std::vector<std::string> expectedNames() {
   std::vector<std::string> names(127);
-  for (int row = 0; row < 127; ++row) names[static_cast<size_t>(row)] = "#" + std::to_string(row);
+  for (int row = 0; row < 127; ++row) names[static_cast<size_t>(row)] = std::string("#").append(std::to_string(row));
   const auto place = [&names](int first, std::vector<std::string> texts) {
     for (size_t i = 0; i < texts.size(); ++i) names[static_cast<size_t>(first) + i] = texts[i];
   };

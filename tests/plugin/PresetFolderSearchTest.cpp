@@ -91,12 +91,12 @@ TEST_F(PresetFolderSearch, GoesNoDeeperThanItsLimit) {
   std::string atLimit;
   std::string pastLimit;
   for (int level = 1; level <= kMaxPresetSearchDepth + 1; ++level) {
-    pastLimit += "d" + std::to_string(level) + "/";
+    pastLimit.append("d").append(std::to_string(level)).append("/");
     if (level == kMaxPresetSearchDepth) atLimit = pastLimit;
   }
   put(atLimit + "near.hve");
   put(pastLimit + "far.hve");
-  EXPECT_EQ(searchPresetFile(root(), "near.hve")->folderName, "d" + std::to_string(kMaxPresetSearchDepth));
+  EXPECT_EQ(searchPresetFile(root(), "near.hve")->folderName, std::string("d").append(std::to_string(kMaxPresetSearchDepth)));
   EXPECT_FALSE(searchPresetFile(root(), "far.hve").has_value());
 }
 

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "foundation/RegistryShortcuts.h"
 #include "platform/win/KnownFolders.h"
 #include "platform/win/Registry.h"
 #include "plugin/MidiInputQueue.h"
 #include "tests/plugin/PluginTestSupport.h"
+#include "tests/support/ScratchSettingsFolder.h"
+#include "tests/support/ScriptedInteraction.h"
 #include "tests/support/VstEventList.h"
 
 namespace {
@@ -51,6 +57,27 @@ TEST_F(RegistrySettingsTest, EmptySettingsWithAContentFolderGetEveryDefault) {
   EXPECT_EQ(plugin->ccMapRecallIsolate.load(), 0.0f);
   EXPECT_EQ(mirrorOf(*plugin, 378), 1.0f) << "\"Ignore\" mirrors setting 0";
   EXPECT_EQ(mirrorOf(*plugin, 379), 0.0f) << "\"LOCK_ASSIGN\" mirrors setting 1";
+}
+
+// A pipe in the settings file's place once hung every new instance in its
+// first settings read; now the instance starts at once on the defaults a
+// new, empty store gives, after one message naming the file.
+TEST_F(RegistrySettingsTest, ASettingsFileThatIsAPipeGivesOneMessageAndTheDefaultsAtOnce) {
+  std::vector<uint32_t> defaults;
+  {
+    testing_support::ScratchSettingsFolder empty;
+    defaults = testing_support::sessionChunk(*makePlugin());
+  }
+  testing_support::ScratchSettingsFolder settings;
+  const std::string file = win::settingsFolder() + "/Pelkor.settings";
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  testing_support::ScriptedInteraction ui;
+  const auto start = std::chrono::steady_clock::now();
+  auto plugin = makePlugin();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_NE(ui.boxes[0].text.find(file), std::string::npos) << ui.boxes[0].text;
+  EXPECT_EQ(testing_support::sessionChunk(*plugin), defaults);
 }
 
 TEST_F(RegistrySettingsTest, SamplesFolderFollowsTheContentFolderAsStored) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 #include "platform/vst/VstOpcodes.h"
 #include "platform/vst/VstText.h"
@@ -13,6 +14,16 @@ namespace testing_support {
 namespace {
 
 thread_local ScriptedVstHost* innermostHost = nullptr;
+
+// The hosts alive in the process: a record's hostContext may still name a
+// host that is gone (the host never writes into a record it may outlive).
+std::mutex liveHostsMutex;
+std::set<const ScriptedVstHost*> liveHosts;
+
+bool isLive(const void* host) {
+  std::lock_guard<std::mutex> lock(liveHostsMutex);
+  return liveHosts.count(static_cast<const ScriptedVstHost*>(host)) != 0;
+}
 
 }  // namespace
 
@@ -28,17 +39,25 @@ VstMidiEvent RecordedEventList::midiEvent(std::size_t i) const {
   return midi;
 }
 
-ScriptedVstHost::ScriptedVstHost() : outer_(innermostHost) { innermostHost = this; }
+ScriptedVstHost::ScriptedVstHost() : outer_(innermostHost) {
+  innermostHost = this;
+  std::lock_guard<std::mutex> lock(liveHostsMutex);
+  liveHosts.insert(this);
+}
 
 ScriptedVstHost::~ScriptedVstHost() {
-  detach();
+  // The effect may be gone already: its record is not touched.
+  {
+    std::lock_guard<std::mutex> lock(liveHostsMutex);
+    liveHosts.erase(this);
+  }
   if (innermostHost == this) innermostHost = outer_;
 }
 
 VstIntPtr ScriptedVstHost::hostCallback(AEffect* effect, VstInt32 opcode, VstInt32 index,
                                         VstIntPtr value, void* ptr, float opt) {
   ScriptedVstHost* host = innermostHost;
-  if (effect != nullptr && effect->hostContext != nullptr) {
+  if (effect != nullptr && effect->hostContext != nullptr && isLive(effect->hostContext)) {
     host = static_cast<ScriptedVstHost*>(effect->hostContext);
   }
   if (host == nullptr) {

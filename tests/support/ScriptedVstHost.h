@@ -7,11 +7,13 @@
 // during the call and answers every other request 0. Text queries go
 // through buffers of the stand-in's sizes fenced by guard bytes.
 //
-// Routing: a callback from an AEffect whose hostContext is a host goes to
-// that host (attach sets it); a callback from a record without one, such as
-// a plug-in asking from its constructor, goes to the innermost host alive on
-// the calling thread. Set the script before the plug-in calls; recording is
-// safe from any thread.
+// Routing: a callback from an AEffect whose hostContext is a live host goes
+// to that host (attach sets it); a callback from a record without one, such
+// as a plug-in asking from its constructor, or whose host is gone, goes to
+// the innermost host alive on the calling thread. The host writes into the
+// record only in attach and detach, never when it is destroyed, so plug-in
+// and host may go in either order. Set the script before the plug-in calls;
+// recording is safe from any thread.
 
 #include <cstddef>
 #include <mutex>
@@ -77,7 +79,7 @@ class ScriptedVstHost {
  public:
   /** Becomes the innermost host of this thread. */
   ScriptedVstHost();
-  /** Detaches, and stops being this thread's host. */
+  /** Stops being this thread's host; leaves the effect's record alone (the effect may be gone). */
   ~ScriptedVstHost();
   ScriptedVstHost(const ScriptedVstHost&) = delete;
   ScriptedVstHost& operator=(const ScriptedVstHost&) = delete;

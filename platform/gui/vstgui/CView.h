@@ -22,7 +22,11 @@ class CView : public CReferenceCounter {
   /** Forgets the background bitmap. */
   ~CView() override;
 
-  /** Draws the view: the base draws its background bitmap over its rectangle, then is clean. */
+  /**
+   * Draws the view: the base draws its background bitmap over its rectangle,
+   * then marks itself clean. Overrides end with setDirty(false) too: a view
+   * that stays dirty is drawn again on every idle pass.
+   */
   virtual void draw(CDrawContext* context);
   /** Draws the part inside `updateRect`; the base draws all of it. */
   virtual void drawRect(CDrawContext* context, const CRect& updateRect);

@@ -21,7 +21,7 @@ std::string quoted(const std::string& text) {
 
 HostRun runHost(const testing_support::TempDir& folder, const std::vector<std::string>& arguments) {
   std::string command = "cd " + quoted(folder.path().string()) + " && " + quoted(PELKOR_HOST_PROGRAM);
-  for (const std::string& argument : arguments) command += " " + quoted(argument);
+  for (const std::string& argument : arguments) command.append(" ").append(quoted(argument));
   const std::string out = folder.file(".stdout");
   const std::string err = folder.file(".stderr");
   command += " >" + quoted(out) + " 2>" + quoted(err) + " </dev/null";

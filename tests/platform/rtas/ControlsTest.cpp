@@ -144,6 +144,16 @@ TEST_F(Controls, APostWithHostDispatchTouchesSendsAndReleases) {
   EXPECT_EQ(HostConnection::get().controlLog().size(), 5u);
 }
 
+TEST_F(Controls, TheControlLogKeepsItsNewestEntriesOnly) {
+  FakeProcess* process = makeProcess();
+  const long posts = static_cast<long>(HostConnection::kControlLogEntries) / 3 + 10;
+  for (long i = 0; i < posts; ++i) process->postControlChange(2, static_cast<std::int32_t>(i));
+  const std::vector<ControlLogEntry> log = HostConnection::get().controlLog();
+  ASSERT_EQ(log.size(), HostConnection::kControlLogEntries);
+  EXPECT_EQ(log.back(), (ControlLogEntry{process, ControlEvent::release, 2, 0}));
+  EXPECT_EQ(log[log.size() - 2], (ControlLogEntry{process, ControlEvent::send, 2, static_cast<std::int32_t>(posts - 1)}));
+}
+
 TEST_F(Controls, WithoutHostDispatchAPostSetsTheControlThroughSetControlValue) {
   FakeProcess* process = makeProcess();
   HostConnection::get().setHostDispatch(false);

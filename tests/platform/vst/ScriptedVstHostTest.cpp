@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -228,8 +229,29 @@ TEST_F(ScriptedHost, DetachingHandsTheRecordBack) {
     ScriptedVstHost inner;
     inner.attach(effect.getAeffect());
     EXPECT_EQ(effect.getAeffect()->hostContext, &inner);
+    inner.detach();
   }
   EXPECT_EQ(effect.getAeffect()->hostContext, nullptr);
+}
+
+// Either order of destruction is clean (the sanitizer build catches a write
+// into a freed record); calls of an effect that outlives its host reach the
+// innermost host alive instead.
+TEST_F(ScriptedHost, PlugInAndHostMayGoInEitherOrder) {
+  {
+    ScriptedVstHost inner;
+    auto effect = std::make_unique<AudioEffectX>(ScriptedVstHost::callback(), 1, 1);
+    inner.attach(effect->getAeffect());
+    effect.reset();
+  }
+  AudioEffectX outliving(ScriptedVstHost::callback(), 1, 1);
+  {
+    ScriptedVstHost inner;
+    inner.attach(outliving.getAeffect());
+  }
+  host.clearRecords();
+  outliving.getCurrentProcessLevel();
+  EXPECT_EQ(host.callsWith(audioMasterGetCurrentProcessLevel).size(), 1u);
 }
 
 TEST(ScriptedHostMisuse, DrivingWithoutAnEffectFailsTheTest) {

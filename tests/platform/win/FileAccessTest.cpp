@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include "platform/win/FileAccess.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/UnprivilegedRun.h"
 
 namespace {
 
@@ -71,15 +71,18 @@ TEST(FileAccess, FailedWriteKeepsTheOldFile) {
 }
 
 TEST(FileAccess, ReadOnlyFolderKeepsTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  TempDir dir;
-  const auto locked = dir.path() / "locked";
-  std::filesystem::create_directory(locked);
-  writeFile((locked / "keep").string(), "old");
-  ASSERT_EQ(chmod(locked.c_str(), 0500), 0);
-  EXPECT_FALSE(win::writeFileReplacing((locked / "keep").string(), "new", 3));
-  EXPECT_EQ(readFile((locked / "keep").string()), "old");
-  chmod(locked.c_str(), 0700);
+  EXPECT_TRUE(testing_support::runUnprivileged([] {
+    TempDir dir;
+    const auto locked = dir.path() / "locked";
+    std::filesystem::create_directory(locked);
+    writeFile((locked / "keep").string(), "old");
+    if (chmod(locked.c_str(), 0500) != 0) return false;
+    const bool wrote = win::writeFileReplacing((locked / "keep").string(), "new", 3);
+    const bool kept = readFile((locked / "keep").string()) == "old";
+    chmod(locked.c_str(), 0700);
+    if (wrote || !kept) std::fprintf(stderr, "write answered %d, old content kept %d\n", wrote, kept);
+    return !wrote && kept;
+  }));
 }
 
 TEST(FileAccess, ShortWriteFailsAndKeepsTheOldFile) {

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/win/FolderListing.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/UnprivilegedRun.h"
 
 namespace {
 
@@ -81,13 +82,16 @@ TEST(FolderListing, LinksFollowTheirTargetsAndOddEntriesAreLeftOut) {
 }
 
 TEST(FolderListing, UnreadableFolderGivesNothing) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
-  TempDir dir;
-  const auto locked = dir.path() / "locked";
-  std::filesystem::create_directory(locked);
-  ASSERT_EQ(chmod(locked.c_str(), 0), 0);
-  EXPECT_FALSE(win::listFolderEntries(locked.string()).has_value());
-  chmod(locked.c_str(), 0700);
+  EXPECT_TRUE(testing_support::runUnprivileged([] {
+    TempDir dir;
+    const auto locked = dir.path() / "locked";
+    std::filesystem::create_directory(locked);
+    if (chmod(locked.c_str(), 0) != 0) return false;
+    const bool listed = win::listFolderEntries(locked.string()).has_value();
+    chmod(locked.c_str(), 0700);
+    if (listed) std::fprintf(stderr, "an unreadable folder was listed\n");
+    return !listed;
+  }));
 }
 
 }  // namespace

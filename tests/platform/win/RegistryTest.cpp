@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "platform/win/Registry.h"
+#include "tests/support/ScratchSettingsFolder.h"
+#include "tests/support/ScriptedInteraction.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -20,14 +26,8 @@ namespace fs = std::filesystem;
 // Points the store at a fresh folder of its own for one test.
 class RegistryStore : public testing::Test {
  protected:
-  void SetUp() override {
-    const char* before = std::getenv("PELKOR_CONFIG_DIR");
-    previous_ = before != nullptr ? before : "";
-    setenv("PELKOR_CONFIG_DIR", dir_.path().c_str(), 1);
-  }
   void TearDown() override {
     for (win::HKEY key : open_) win::RegCloseKey(key);
-    setenv("PELKOR_CONFIG_DIR", previous_.c_str(), 1);
   }
 
   win::HKEY open(const char* path = "Software\\Halvardsoft\\Pelkor") {
@@ -59,8 +59,8 @@ class RegistryStore : public testing::Test {
     return {type, bytes};
   }
 
-  testing_support::TempDir dir_;
-  std::string previous_;
+  testing_support::ScratchSettingsFolder settings_;
+  const testing_support::TempDir& dir_ = settings_.folder();
   std::vector<win::HKEY> open_;
 };
 
@@ -191,7 +191,8 @@ TEST_F(RegistryStore, AKeyWhoseFileVanishedIsEmptyAndComesBackOnWrite) {
   EXPECT_EQ(query(key, "a").first, win::REG_DWORD);
 }
 
-TEST_F(RegistryStore, AnOversizedFileIsNeitherReadNorOverwritten) {
+TEST_F(RegistryStore, AnOversizedFileIsNeitherReadNorOverwrittenAndNamedOnce) {
+  testing_support::ScriptedInteraction ui;
   win::HKEY key = open();
   std::string huge = "sz \"a\" \"b\"\n";
   huge.resize(win::kMaxSettingsFileBytes + 1, '#');
@@ -200,6 +201,79 @@ TEST_F(RegistryStore, AnOversizedFileIsNeitherReadNorOverwritten) {
   EXPECT_EQ(win::RegQueryValueEx(key, "a", nullptr, nullptr, &size), win::ERROR_FILE_TOO_LARGE);
   EXPECT_EQ(setNumber(key, "x", 1), win::ERROR_FILE_TOO_LARGE);
   EXPECT_EQ(fs::file_size(file()), huge.size());
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_NE(ui.boxes[0].text.find(file()), std::string::npos) << ui.boxes[0].text;
+  EXPECT_NE(ui.boxes[0].text.find("larger than 16 MiB"), std::string::npos) << ui.boxes[0].text;
+}
+
+// A pipe (whose open for reading would wait for a writer) or a device in the
+// file's place: the key does not open, at once, with one message naming it.
+TEST_F(RegistryStore, ASettingsFileThatIsNoRegularFileIsRefusedAtOnceWithOneMessage) {
+  const struct {
+    const char* sub;
+    std::function<void(const std::string&)> make;
+  } cases[] = {
+      {"Pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"Device", [](const std::string& path) { fs::create_symlink("/dev/null", path); }},
+  };
+  for (const auto& c : cases) {
+    testing_support::ScriptedInteraction ui;
+    c.make(file(c.sub));
+    const std::string path = std::string("Software\\Halvardsoft\\") + c.sub;
+    const auto start = std::chrono::steady_clock::now();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      win::HKEY key = reinterpret_cast<win::HKEY>(1);
+      EXPECT_EQ(win::RegCreateKeyEx(path.c_str(), &key), win::ERROR_ACCESS_DENIED) << c.sub;
+      EXPECT_EQ(key, nullptr);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.sub;
+    ASSERT_EQ(ui.boxes.size(), 1u) << c.sub;
+    EXPECT_NE(ui.boxes[0].text.find(file(c.sub)), std::string::npos) << ui.boxes[0].text;
+    EXPECT_NE(ui.boxes[0].text.find("no regular file"), std::string::npos) << ui.boxes[0].text;
+  }
+}
+
+// An open key whose file is replaced by a pipe neither reads nor writes it.
+TEST_F(RegistryStore, AKeyWhoseFileBecameAPipeNeitherWaitsNorWrites) {
+  testing_support::ScriptedInteraction ui;
+  win::HKEY key = open();
+  fs::remove(file());
+  ASSERT_EQ(mkfifo(file().c_str(), 0600), 0);
+  win::DWORD size = 0;
+  EXPECT_EQ(win::RegQueryValueEx(key, "a", nullptr, nullptr, &size), win::ERROR_ACCESS_DENIED);
+  EXPECT_EQ(setNumber(key, "a", 1), win::ERROR_ACCESS_DENIED);
+  EXPECT_EQ(fs::status(file()).type(), fs::file_type::fifo);
+  EXPECT_EQ(ui.boxes.size(), 1u);
+}
+
+TEST_F(RegistryStore, ALinkedSettingsFileIsWrittenThroughAndStaysALink) {
+  testing_support::TempDir elsewhere;
+  const std::string target = elsewhere.file("kept.settings");
+  testing_support::writeFile(target, "# my note\n");
+  fs::create_symlink(target, file());
+  win::HKEY key = open();
+  ASSERT_EQ(setNumber(key, "n", 7), win::ERROR_SUCCESS);
+  ASSERT_EQ(setText(key, "s", "x"), win::ERROR_SUCCESS);
+  EXPECT_TRUE(fs::is_symlink(file()));
+  EXPECT_EQ(fs::read_symlink(file()), target);
+  EXPECT_EQ(testing_support::readFile(target), "# my note\ndword \"n\" 7\nsz \"s\" \"x\"\n");
+  EXPECT_EQ(query(key, "n").first, win::REG_DWORD);
+  // No temporary file is left beside the link or the target.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), {}), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path()), {}), 1);
+}
+
+TEST_F(RegistryStore, ALinkToNothingCreatesNoFileThroughIt) {
+  testing_support::ScriptedInteraction ui;
+  testing_support::TempDir elsewhere;
+  const std::string target = elsewhere.file("missing.settings");
+  fs::create_symlink(target, file());
+  win::HKEY key = reinterpret_cast<win::HKEY>(1);
+  EXPECT_EQ(win::RegCreateKeyEx("Software\\Halvardsoft\\Pelkor", &key), win::ERROR_ACCESS_DENIED);
+  EXPECT_EQ(key, nullptr);
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_TRUE(fs::is_symlink(file()));
+  EXPECT_EQ(ui.boxes.size(), 1u);
 }
 
 TEST_F(RegistryStore, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
@@ -239,7 +313,7 @@ TEST_F(RegistryStore, ConcurrentWritersInSeveralProcessesKeepEveryValue) {
       if (win::RegCreateKeyEx("Software\\Halvardsoft\\Pelkor", &key) != win::ERROR_SUCCESS) _exit(2);
       int failures = 0;
       for (int i = 0; i < kValuesEach; ++i) {
-        const std::string name = "p" + std::to_string(p) + "v" + std::to_string(i);
+        const std::string name = std::string("p").append(std::to_string(p)).append("v").append(std::to_string(i));
         failures += setNumber(key, name.c_str(), static_cast<uint32_t>(p * 1000 + i)) != win::ERROR_SUCCESS;
       }
       win::RegCloseKey(key);
@@ -254,7 +328,7 @@ TEST_F(RegistryStore, ConcurrentWritersInSeveralProcessesKeepEveryValue) {
   win::HKEY key = open();
   for (int p = 0; p < kProcesses; ++p) {
     for (int i = 0; i < kValuesEach; ++i) {
-      const std::string name = "p" + std::to_string(p) + "v" + std::to_string(i);
+      const std::string name = std::string("p").append(std::to_string(p)).append("v").append(std::to_string(i));
       const auto [type, bytes] = query(key, name.c_str());
       ASSERT_EQ(type, win::REG_DWORD) << name;
       uint32_t value = 0;

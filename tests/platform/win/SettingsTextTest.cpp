@@ -59,6 +59,18 @@ TEST(SettingsText, MalformedLinesDoNotParse) {
   EXPECT_EQ(crlf->number, 7u);
 }
 
+TEST(SettingsText, ARawNulInAQuotedNameOrTextIsRefusedAndItsLineKeptAsItIs) {
+  using namespace std::string_literals;
+  for (const std::string& line : {"sz \"a\0b\" \"x\""s, "sz \"a\" \"x\0\""s, "dword \"\0\" 1"s}) {
+    EXPECT_FALSE(win::parseSettingsLine(line).has_value());
+    const std::string file = line + "\nsz \"kept\" \"y\"\n";
+    const auto lines = win::parseSettingsText(file);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].raw, line);
+    EXPECT_EQ(win::formatSettingsText(lines), file);
+  }
+}
+
 TEST(SettingsText, UnparseableLinesAreKeptVerbatimOnRewrite) {
   const std::string file = "# my note\nsz \"a\" \"b\"\nbinary \"later\" 0102\ndword \"n\" 3";
   const auto lines = win::parseSettingsText(file);

@@ -135,7 +135,7 @@ TEST_F(DescriptorSettings, RegistryTextsKeepTheirPointUnderADecimalCommaLocale) 
     EXPECT_EQ(reader.readRegistryValue(0.0f), 0.5f);
   }
   std::setlocale(LC_NUMERIC, before.c_str());
-  if (!switched) GTEST_SKIP() << "no decimal-comma locale installed";
+  EXPECT_TRUE(switched) << "no decimal-comma locale installed (make's install step generates de_DE.UTF-8)";
 }
 
 TEST_F(DescriptorSettings, WriteRegistryValueCanWriteTheLinkedObjectsName) {
