@@ -182,6 +182,24 @@ TEST_F(TableViewEdit, ARightClickOpensTheContextMenuOnTheStep) {
   EXPECT_FLOAT_EQ(lane->readStep(8), 0.2f);
 }
 
+TEST_F(TableViewEdit, LeavingDuringADragKeepsTheHoverViewsUntilTheRelease) {
+  auto lane = makeLane(kModLane);
+  HvTableView* view = addView(lane.get());
+  CPoint where(stepX(2), 530);
+  view->onMouseEntered(where, 0);
+  EXPECT_EQ(view->getShowCountdown(), 2);
+  view->onMouseDown(where, kLButton);
+  EXPECT_TRUE(view->areHoverViewsShown());
+  view->onMouseExited(where, kLButton);
+  EXPECT_EQ(view->getHideCountdown(), -1) << "no hide countdown while dragging";
+  EXPECT_EQ(view->getShowCountdown(), -1);
+  view->onMouseUp(where, kLButton);
+  EXPECT_EQ(view->getHideCountdown(), 5);
+  view->onMouseEntered(where, 0);
+  view->onMouseExited(where, 0);
+  EXPECT_EQ(view->getHideCountdown(), 5);
+}
+
 TEST_F(TableViewEdit, ABusyTableIsNeitherDrawnNorEdited) {
   auto lane = makeLane(kModLane | HvTableView::kWatchValues);
   view_test::BitmapHolder strip(view_test::numberedBitmap(18, 65, 65));
