@@ -39,8 +39,12 @@ test: build
 demo: build-release
 	@bash tools/run-demo.sh $(RELEASE_DIR)
 
+# The benchmark programs, then the effect library against sox (installed
+# from its own list).
 bench: build-release
+	@bash tools/install-deps.sh packages-bench.txt
 	@for b in $(RELEASE_DIR)/bench/pelkor-bench-*; do [ -x "$$b" ] && "$$b"; done
+	@bash bench/compare-sox.sh $(RELEASE_DIR)
 
 clean:
 	rm -rf build out

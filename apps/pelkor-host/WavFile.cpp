@@ -25,6 +25,9 @@ WavWrite writeWavFile(const std::string& path, const std::vector<float>& samples
     result.failure = sf_strerror(nullptr);
     return result;
   }
+  // The peak chunk carries the time of writing; without it equal audio
+  // gives equal files.
+  sf_command(sound, SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
   if (pcm24) {
     sf_command(sound, SFC_SET_CLIPPING, nullptr, SF_TRUE);
     for (float s : samples) {

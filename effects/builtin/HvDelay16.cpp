@@ -6,6 +6,7 @@
 #include <new>
 
 #include "effects/base/EffectValueFormat.h"
+#include "effects/base/HeldValues.h"
 #include "effects/base/ValueSmoother.h"
 #include "foundation/HvSystemInfo.h"
 
@@ -21,7 +22,7 @@ constexpr double kFeedbackScale = static_cast<double>(0.99f);
 // normal value instead of running down into denormal numbers.
 constexpr double kDenormalOffset = static_cast<double>(1e-18f);
 // The slowest tempo the context keeps; its beat needs the longest line.
-constexpr double kSlowestTempo = 45.0;
+constexpr double kSlowestTempo = HvSystemInfo::kLowestTempo;
 
 const char* const kParameterNames[HvDelay16::kParameterCount] = {"Delay_Left", "Delay_Right", "Feedback"};
 const float kDefaults[HvDelay16::kParameterCount] = {kDefaultTime, kDefaultTime, kDefaultFeedback};
@@ -124,7 +125,10 @@ void HvDelay16::setParameter(int index, float value) {
       targetTimeRight.store(targetForValue(value), std::memory_order_relaxed);
       break;
     case 2:
-      feedback.store(static_cast<float>(static_cast<double>(value) * kFeedbackScale), std::memory_order_relaxed);
+      // Held into 0..1 (NaN as 0): above 1 the feedback would grow without
+      // bound through the soft clip, and NaN would fill both lines.
+      feedback.store(static_cast<float>(static_cast<double>(heldUnit(value)) * kFeedbackScale),
+                     std::memory_order_relaxed);
       break;
     default:
       break;
@@ -135,7 +139,8 @@ void HvDelay16::reset() {}
 
 void HvDelay16::smoothParameters() {
   const double rate = static_cast<double>(context->smoothingRate);
-  mixStep = glideStep(static_cast<double>(mixTarget.load(std::memory_order_relaxed)), currentMix, rate);
+  // A NaN mix would make every later output NaN; it counts as 0.
+  mixStep = glideStep(static_cast<double>(nanAsZero(mixTarget.load(std::memory_order_relaxed))), currentMix, rate);
   timeStepLeft = glideStep(targetTimeLeft.load(std::memory_order_relaxed), currentTimeLeft, rate);
   timeStepRight = glideStep(targetTimeRight.load(std::memory_order_relaxed), currentTimeRight, rate);
 }

@@ -73,7 +73,7 @@ CMouseEventResult HvBtnLineView::onMouseMoved(CPoint& where, const long& buttons
 
 CMouseEventResult HvBtnLineView::onMouseUp(CPoint& where, const long&) {
   if (!dragging) return kMouseEventHandled;
-  if (frame != nullptr) hideCountdown = static_cast<int32_t>(frame->getHoverHideDelay());
+  restartHideCountdown();
   const int cell = cellAt(where);
   if (cell >= 0 && !painted && !justSet) line->cycleStepUp(cell);
   dragging = false;

@@ -136,12 +136,12 @@ void HvListLineView::valueChanged(CControl* control) {
   if (control == menu && line != nullptr) {
     line->setStep(menu->choiceCell, control->getValue() + (zeroBlank ? 1.0f : 0.0f));
   }
-  if (frame != nullptr) hideCountdown = static_cast<int32_t>(frame->getHoverHideDelay());
+  restartHideCountdown();
   setDirty(true);
 }
 
 void HvListLineView::menuClosed() {
   menuOpen = false;
-  if (frame != nullptr) hideCountdown = static_cast<int32_t>(frame->getHoverHideDelay());
+  restartHideCountdown();
   frameRedrawPending = true;
 }

@@ -200,7 +200,7 @@ void HvTableView::dragValues(CCoord dx) {
 CMouseEventResult HvTableView::onMouseUp(CPoint&, const long&) {
   dragging = false;
   offsetMode = false;
-  if (frame != nullptr) hideCountdown = static_cast<int32_t>(frame->getHoverHideDelay());
+  restartHideCountdown();
   clearHandles();
   if (rangeDrag) {
     rangeDrag = false;
@@ -220,7 +220,7 @@ CMouseEventResult HvTableView::onMouseEntered(CPoint& where, const long& buttons
 }
 
 CMouseEventResult HvTableView::onMouseExited(CPoint&, const long&) {
-  if (!dragging && frame != nullptr) hideCountdown = static_cast<int32_t>(frame->getHoverHideDelay());
+  if (!dragging) restartHideCountdown();
   showCountdown = -1;
   return kMouseEventHandled;
 }

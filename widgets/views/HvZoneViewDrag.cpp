@@ -132,10 +132,8 @@ void HvZoneView::dragRightEdge(int key) {
 
 CMouseEventResult HvZoneView::onMouseUp(CPoint&, const long&) {
   dragZone = nullptr;
-  if (frame != nullptr) {
-    hideCountdown = static_cast<int32_t>(frame->getHoverHideDelay());
-    frame->setCursor(kCursorDefault);
-  }
+  restartHideCountdown();
+  if (frame != nullptr) frame->setCursor(kCursorDefault);
   report(0.0f);
   hideHoverViews();
   setDirty(true);

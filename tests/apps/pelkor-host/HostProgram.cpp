@@ -1,38 +1,17 @@
 #include "tests/apps/pelkor-host/HostProgram.h"
 
 #include <sndfile.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+
+#include "tests/support/ProgramRun.h"
 
 namespace host_program {
 
-namespace {
-
-std::string quoted(const std::string& text) {
-  std::string q = "'";
-  for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-}  // namespace
-
 HostRun runHost(const testing_support::TempDir& folder, const std::vector<std::string>& arguments) {
-  std::string command = "cd " + quoted(folder.path().string()) + " && " + quoted(PELKOR_HOST_PROGRAM);
-  for (const std::string& argument : arguments) command.append(" ").append(quoted(argument));
-  const std::string out = folder.file(".stdout");
-  const std::string err = folder.file(".stderr");
-  command += " >" + quoted(out) + " 2>" + quoted(err) + " </dev/null";
-  const int raw = std::system(command.c_str());
-  HostRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = testing_support::readFile(out);
-  run.err = testing_support::readFile(err);
-  std::remove(out.c_str());
-  std::remove(err.c_str());
-  return run;
+  const testing_support::ProgramRun run = testing_support::runProgram(PELKOR_HOST_PROGRAM, folder, arguments);
+  return {run.status, run.out, run.err};
 }
 
 std::optional<Wav> readWav(const std::string& path) {
