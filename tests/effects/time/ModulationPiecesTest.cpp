@@ -19,9 +19,9 @@ TEST(RateChoice, RoundsFifteenStepsAndHoldsStrayValues) {
     float value;
     int choice;
   };
-  for (const Case& c :
-       {Case{0.0f, 0}, Case{1.0f / 30.0f - 1e-4f, 0}, Case{1.0f / 30.0f + 1e-4f, 1}, Case{0.5f, 8}, Case{1.0f, 15},
-        Case{-1.0f, 0}, Case{2.0f, 15}, Case{std::nanf(""), 0}, Case{INFINITY, 15}, Case{-INFINITY, 0}}) {
+  for (const Case& c : {Case{0.0f, 0}, Case{1.0f / 30.0f - 1e-4f, 0}, Case{1.0f / 30.0f + 1e-4f, 1},
+                        Case{0.5f, 8}, Case{1.0f, 15}, Case{-1.0f, 0}, Case{2.0f, 15}, Case{std::nanf(""), 0},
+                        Case{INFINITY, 15}, Case{-INFINITY, 0}}) {
     EXPECT_EQ(rateChoice(c.value), c.choice) << c.value;
   }
   EXPECT_EQ(kSyncedRateBeats[1], 16.0f);
@@ -101,8 +101,9 @@ TEST(AllPassCoefficient, TheSeriesKeepsEveryCornerInsideTheUnitRange) {
   EXPECT_NEAR(allPassCoefficient(pi / 44100.0f, 41551.7f), 0.9534f, 1e-4);
   EXPECT_NEAR(allPassCoefficient(pi / 44100.0f, 11976.9f), 0.0568f, 1e-4);
   // Low corners come close to −1, as the exact tangent gives.
-  EXPECT_NEAR(allPassCoefficient(pi / 44100.0f, 100.0f),
-              -(1.0 - std::tan(M_PI * 100.0 / 44100.0)) / (1.0 + std::tan(M_PI * 100.0 / 44100.0)), 1e-6);
+  EXPECT_NEAR(allPassCoefficient(pi / 44100.0f, 100.0f), -(1.0 - std::tan(M_PI * 100.0 / 44100.0)) /
+                                                             (1.0 + std::tan(M_PI * 100.0 / 44100.0)),
+              1e-6);
   for (float frequency : {1.0f, 900.0f, 5525.0f, 11976.9f, 41551.7f}) {
     const float c = allPassCoefficient(pi / 11050.0f, frequency);
     EXPECT_GT(c, -1.0f) << frequency;
