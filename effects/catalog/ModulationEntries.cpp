@@ -1,5 +1,44 @@
 // The catalog entries of the flangers, choruses and phasers.
 
 #include "effects/catalog/CatalogFamilies.h"
+#include "effects/time/HvFlanger.h"
 
-void addModulationEntries(std::vector<EffectEntry>& /*entries*/) {}
+namespace {
+
+const EffectOption kRateModeOption{0, 0, 1, "Rate: 0 free running, 1 note values"};
+
+// sox's own effects of the same kind, with settings near the active recipes.
+const SoxEffect kSoxFlanger{"flanger", "0 2 50 71 0.5", true};
+
+EffectEntry entry(const char* key, const char* name, const char* description, ConstructorForm form,
+                  EffectFactory create, unsigned operations, bool tempoListener) {
+  EffectEntry e;
+  e.key = key;
+  e.name = name;
+  e.description = description;
+  e.form = form;
+  e.create = create;
+  e.processOperations = operations;
+  e.tempoListener = tempoListener;
+  return e;
+}
+
+}  // namespace
+
+void addModulationEntries(std::vector<EffectEntry>& entries) {
+  EffectEntry flanger =
+      entry("HvFlanger", "Flanger", "stereo 256-sample feedback comb, its tap swept by a free or synced LFO",
+            ConstructorForm::contextOnly, createFromContext<HvFlanger>, kProcessFull | kProcessWet, false);
+  flanger.options = {kRateModeOption};
+  flanger.recipes = {
+      {"active", "--option 0=1 --set Rate=0.5 --mix 0.5"},
+      {"idle", "--mix 0"},
+      {"feedback at 1", "--set Rate=0.3 --set Feedback=1 --mix 0.5"},
+  };
+  // Each tail time is about three times what the active recipe takes to
+  // fall below −120 dBFS after a burst at 44.1 kHz.
+  flanger.tailSeconds = 0.5;
+  flanger.sox = kSoxFlanger;
+  entries.push_back(std::move(flanger));
+
+}
