@@ -1,6 +1,7 @@
 // The catalog entries of the flangers, choruses and phasers.
 
 #include "effects/catalog/CatalogFamilies.h"
+#include "effects/time/HvChorus.h"
 #include "effects/time/HvFlanger.h"
 
 namespace {
@@ -9,6 +10,7 @@ const EffectOption kRateModeOption{0, 0, 1, "Rate: 0 free running, 1 note values
 
 // sox's own effects of the same kind, with settings near the active recipes.
 const SoxEffect kSoxFlanger{"flanger", "0 2 50 71 0.5", true};
+const SoxEffect kSoxChorus{"chorus", "0.7 0.9 55 0.4 0.25 2 -t", true};
 
 EffectEntry entry(const char* key, const char* name, const char* description, ConstructorForm form,
                   EffectFactory create, unsigned operations, bool tempoListener) {
@@ -40,5 +42,18 @@ void addModulationEntries(std::vector<EffectEntry>& entries) {
   flanger.tailSeconds = 0.5;
   flanger.sox = kSoxFlanger;
   entries.push_back(std::move(flanger));
+
+  EffectEntry chorus =
+      entry("HvChorus", "Chorus", "stereo chorus reading 512-sample lines at an LFO-swept delay (four LFO shapes)",
+            ConstructorForm::contextOnly, createFromContext<HvChorus>, kProcessFull | kProcessWet, false);
+  chorus.options = {kRateModeOption};
+  // "Lfo Type" (index 2) holds a space: set by its index.
+  chorus.recipes = {
+      {"active", "--option 0=1 --set Rate=0.6 --set Depth=0.5 --set 2=0.3 --set Width=0.5 --mix 0.5"},
+      {"idle", "--mix 0"},
+  };
+  chorus.tailSeconds = 0.1;
+  chorus.sox = kSoxChorus;
+  entries.push_back(std::move(chorus));
 
 }
