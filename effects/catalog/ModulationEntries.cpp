@@ -3,6 +3,7 @@
 #include "effects/catalog/CatalogFamilies.h"
 #include "effects/time/HvChorus.h"
 #include "effects/time/HvFlanger.h"
+#include "effects/time/HvPhaser.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ const EffectOption kRateModeOption{0, 0, 1, "Rate: 0 free running, 1 note values
 // sox's own effects of the same kind, with settings near the active recipes.
 const SoxEffect kSoxFlanger{"flanger", "0 2 50 71 0.5", true};
 const SoxEffect kSoxChorus{"chorus", "0.7 0.9 55 0.4 0.25 2 -t", true};
+const SoxEffect kSoxPhaser{"phaser", "0.8 0.74 3 0.4 0.5 -t", true};
 
 EffectEntry entry(const char* key, const char* name, const char* description, ConstructorForm form,
                   EffectFactory create, unsigned operations, bool tempoListener) {
@@ -55,5 +57,18 @@ void addModulationEntries(std::vector<EffectEntry>& entries) {
   chorus.tailSeconds = 0.1;
   chorus.sox = kSoxChorus;
   entries.push_back(std::move(chorus));
+
+  EffectEntry phaser =
+      entry("HvPhaser", "Phaser", "stereo phaser of 1 to 7 all-pass stages with feedback, free or synced sweep",
+            ConstructorForm::withDefaultTable, createWithTable<HvPhaser>, kProcessFull | kProcessWet, true);
+  phaser.options = {kRateModeOption};
+  phaser.recipes = {
+      {"active", "--option 0=1 --set Rate=0.4 --mix 1"},
+      {"idle", "--mix 0"},
+      {"feedback at 1", "--set Rate=0.3 --set Feedback=1 --mix 1"},
+  };
+  phaser.tailSeconds = 0.2;
+  phaser.sox = kSoxPhaser;
+  entries.push_back(std::move(phaser));
 
 }
