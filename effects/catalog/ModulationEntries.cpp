@@ -3,6 +3,7 @@
 #include "effects/catalog/CatalogFamilies.h"
 #include "effects/time/HvChorus.h"
 #include "effects/time/HvFlanger.h"
+#include "effects/time/HvFlangerTaln.h"
 #include "effects/time/HvPhaser.h"
 
 namespace {
@@ -70,5 +71,17 @@ void addModulationEntries(std::vector<EffectEntry>& entries) {
   phaser.tailSeconds = 0.2;
   phaser.sox = kSoxPhaser;
   entries.push_back(std::move(phaser));
+
+  EffectEntry flangerTaln =
+      entry("HvFlangerTaln", "flanger", "interpolating stereo flanger on one-second lines, triangle sweep",
+            ConstructorForm::contextOnly, createFromContext<HvFlangerTaln>, kProcessFull, false);
+  flangerTaln.recipes = {
+      {"active", "--mix 0.5"},
+      {"idle", "--mix 0"},
+      {"feedback at 1", "--set dpth=1 --mix 0.5"},
+  };
+  flangerTaln.tailSeconds = 0.5;
+  flangerTaln.sox = kSoxFlanger;
+  entries.push_back(std::move(flangerTaln));
 
 }
