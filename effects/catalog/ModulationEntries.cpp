@@ -2,6 +2,7 @@
 
 #include "effects/catalog/CatalogFamilies.h"
 #include "effects/time/HvChorus.h"
+#include "effects/time/HvChorusTaln.h"
 #include "effects/time/HvFlanger.h"
 #include "effects/time/HvFlangerTaln.h"
 #include "effects/time/HvPhaser.h"
@@ -13,6 +14,7 @@ const EffectOption kRateModeOption{0, 0, 1, "Rate: 0 free running, 1 note values
 // sox's own effects of the same kind, with settings near the active recipes.
 const SoxEffect kSoxFlanger{"flanger", "0 2 50 71 0.5", true};
 const SoxEffect kSoxChorus{"chorus", "0.7 0.9 55 0.4 0.25 2 -t", true};
+const SoxEffect kSoxChorusTwoVoices{"chorus", "0.6 0.9 50 0.4 0.25 2 -t 60 0.32 0.4 1.3 -s", true};
 const SoxEffect kSoxPhaser{"phaser", "0.8 0.74 3 0.4 0.5 -t", true};
 
 EffectEntry entry(const char* key, const char* name, const char* description, ConstructorForm form,
@@ -83,5 +85,17 @@ void addModulationEntries(std::vector<EffectEntry>& entries) {
   flangerTaln.tailSeconds = 0.5;
   flangerTaln.sox = kSoxFlanger;
   entries.push_back(std::move(flangerTaln));
+
+  EffectEntry chorusTaln = entry("HvChorusTaln", "chorus",
+                                 "stereo chorus of two taps per channel with feedback, tempo-synced triangle sweep",
+                                 ConstructorForm::contextOnly, createFromContext<HvChorusTaln>, kProcessFull, true);
+  chorusTaln.recipes = {
+      {"active", "--mix 0.5"},
+      {"idle", "--mix 0"},
+      {"feedback at 1", "--set feed=1 --mix 0.5"},
+  };
+  chorusTaln.tailSeconds = 0.5;
+  chorusTaln.sox = kSoxChorusTwoVoices;
+  entries.push_back(std::move(chorusTaln));
 
 }
