@@ -3,6 +3,7 @@
 #include "effects/catalog/CatalogFamilies.h"
 #include "effects/time/HvChorus.h"
 #include "effects/time/HvChorusTaln.h"
+#include "effects/time/HvChorusTaln2.h"
 #include "effects/time/HvFlanger.h"
 #include "effects/time/HvFlangerTaln.h"
 #include "effects/time/HvPhaser.h"
@@ -97,5 +98,17 @@ void addModulationEntries(std::vector<EffectEntry>& entries) {
   chorusTaln.tailSeconds = 0.5;
   chorusTaln.sox = kSoxChorusTwoVoices;
   entries.push_back(std::move(chorusTaln));
+
+  EffectEntry chorusTaln2 =
+      entry("HvChorusTaln2", "hv_ct2", "stereo cascade chorus, two lines per channel, sine sweep at a note length",
+            ConstructorForm::withTable, createWithTable<HvChorusTaln2>, kProcessFull, true);
+  chorusTaln2.recipes = {
+      {"active", "--set depth=0.3 --set feed=0.3 --mix 0.5"},
+      {"idle", "--mix 0"},
+      {"feedback at 1", "--set feed=1 --mix 0.5"},
+  };
+  chorusTaln2.tailSeconds = 0.25;
+  chorusTaln2.sox = kSoxChorusTwoVoices;
+  entries.push_back(std::move(chorusTaln2));
 
 }
