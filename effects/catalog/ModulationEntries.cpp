@@ -4,6 +4,7 @@
 #include "effects/time/HvChorus.h"
 #include "effects/time/HvChorusTaln.h"
 #include "effects/time/HvChorusTaln2.h"
+#include "effects/time/HvChorusX.h"
 #include "effects/time/HvFlanger.h"
 #include "effects/time/HvFlangerTaln.h"
 #include "effects/time/HvPhaser.h"
@@ -110,5 +111,27 @@ void addModulationEntries(std::vector<EffectEntry>& entries) {
   chorusTaln2.tailSeconds = 0.25;
   chorusTaln2.sox = kSoxChorusTwoVoices;
   entries.push_back(std::move(chorusTaln2));
+
+  EffectEntry chorusX =
+      entry("HvChorusX", "HvChorusX", "four-tap chorus of the left input spread to stereo, narrowed by ster",
+            ConstructorForm::withTable, createWithTable<HvChorusX>, kProcessFull, false);
+  chorusX.recipes = {
+      {"active", "--mix 0.5"},
+      {"idle", "--mix 0"},
+  };
+  chorusX.tailSeconds = 0.1;
+  chorusX.sox = kSoxChorusTwoVoices;
+  entries.push_back(std::move(chorusX));
+
+  EffectEntry chorusXStereo =
+      entry("HvChorusXStereo", "HvChorusXStereo", "four-tap chorus, two taps per channel, channels kept apart",
+            ConstructorForm::withTable, createWithTable<HvChorusXStereo>, kProcessFull, false);
+  chorusXStereo.recipes = {
+      {"active", "--mix 0.5"},
+      {"idle", "--mix 0"},
+  };
+  chorusXStereo.tailSeconds = 0.1;
+  chorusXStereo.sox = kSoxChorusTwoVoices;
+  entries.push_back(std::move(chorusXStereo));
 
 }
