@@ -8,6 +8,7 @@
 #include "effects/time/HvFlanger.h"
 #include "effects/time/HvFlangerTaln.h"
 #include "effects/time/HvPhaser.h"
+#include "effects/time/HvPhaser2.h"
 
 namespace {
 
@@ -133,5 +134,16 @@ void addModulationEntries(std::vector<EffectEntry>& entries) {
   chorusXStereo.tailSeconds = 0.1;
   chorusXStereo.sox = kSoxChorusTwoVoices;
   entries.push_back(std::move(chorusXStereo));
+
+  EffectEntry phaser2 =
+      entry("HvPhaser2", "HvPhaser2", "mono phaser of eight all-pass sections swept in pitch, fixed feedback",
+            ConstructorForm::withTable, createWithTable<HvPhaser2>, kProcessFull, false);
+  phaser2.recipes = {
+      {"active", "--mix 1"},
+      {"idle", "--mix 0"},
+  };
+  phaser2.tailSeconds = 0.25;
+  phaser2.sox = kSoxPhaser;
+  entries.push_back(std::move(phaser2));
 
 }
