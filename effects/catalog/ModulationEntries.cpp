@@ -9,6 +9,7 @@
 #include "effects/time/HvFlangerTaln.h"
 #include "effects/time/HvPhaser.h"
 #include "effects/time/HvPhaser2.h"
+#include "effects/time/HvShepherdPhaser.h"
 
 namespace {
 
@@ -146,4 +147,15 @@ void addModulationEntries(std::vector<EffectEntry>& entries) {
   phaser2.sox = kSoxPhaser;
   entries.push_back(std::move(phaser2));
 
+  EffectEntry shepherd =
+      entry("HvShepherdPhaser", "HvShepherdPhaser_", "mono barber-pole phaser: a frequency shifter in a feedback loop",
+            ConstructorForm::withTable, createWithTable<HvShepherdPhaser>, kProcessFull, false);
+  shepherd.recipes = {
+      {"active", "--mix 1"},
+      {"idle", "--mix 0"},
+  };
+  shepherd.tailSeconds = 1.0;
+  // sox has no frequency shifter: its phaser is the nearest.
+  shepherd.sox = {kSoxPhaser.effect, kSoxPhaser.arguments, false};
+  entries.push_back(std::move(shepherd));
 }
