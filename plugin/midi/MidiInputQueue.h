@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "plugin/MidiEventRecord.h"
+#include "plugin/midi/MidiEventRecord.h"
 
 struct VstEvents;
 

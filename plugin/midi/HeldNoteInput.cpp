@@ -1,4 +1,4 @@
-#include "plugin/HeldNoteInput.h"
+#include "plugin/midi/HeldNoteInput.h"
 
 #include <algorithm>
 #include <cstddef>

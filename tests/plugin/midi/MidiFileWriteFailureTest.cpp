@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "plugin/MidiFileRecorder.h"
+#include "plugin/midi/MidiFileRecorder.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDir.h"
 

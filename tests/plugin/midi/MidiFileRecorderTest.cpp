@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/MidiFileRecorder.h"
+#include "plugin/midi/MidiFileRecorder.h"
 #include "tests/support/SmfReader.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/VstEventList.h"

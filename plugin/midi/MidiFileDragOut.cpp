@@ -6,8 +6,8 @@
 #include "platform/win/CodePages.h"
 #include "platform/win/OleDragDrop.h"
 #include "platform/win/ShellItems.h"
-#include "plugin/HvDropSource.h"
-#include "plugin/MidiFileRecorder.h"
+#include "plugin/midi/HvDropSource.h"
+#include "plugin/midi/MidiFileRecorder.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/ControllerNames.h"
-#include "plugin/CcNames.h"
+#include "plugin/midi/CcNames.h"
 
 namespace {
 

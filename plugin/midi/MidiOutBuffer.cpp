@@ -1,4 +1,4 @@
-#include "plugin/MidiOutBuffer.h"
+#include "plugin/midi/MidiOutBuffer.h"
 
 #include <new>
 

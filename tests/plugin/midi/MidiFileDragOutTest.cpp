@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/win/ShellItems.h"
-#include "plugin/HvDropSource.h"
-#include "plugin/MidiFileRecorder.h"
+#include "plugin/midi/HvDropSource.h"
+#include "plugin/midi/MidiFileRecorder.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/ScriptedShell.h"
 #include "tests/support/TempDir.h"

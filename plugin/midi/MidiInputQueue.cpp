@@ -1,4 +1,4 @@
-#include "plugin/MidiInputQueue.h"
+#include "plugin/midi/MidiInputQueue.h"
 
 #include <cstring>
 #include <limits>

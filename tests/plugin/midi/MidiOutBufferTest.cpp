@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugin/MidiOutBuffer.h"
+#include "plugin/midi/MidiOutBuffer.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "plugin/MidiInputQueue.h"
+#include "plugin/midi/MidiInputQueue.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/VstEventList.h"
 

@@ -1,4 +1,4 @@
-#include "plugin/NoteQueue.h"
+#include "plugin/midi/NoteQueue.h"
 
 #include <cassert>
 

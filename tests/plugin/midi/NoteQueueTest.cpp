@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/NoteQueue.h"
+#include "plugin/midi/NoteQueue.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "plugin/MidiFileRecorder.h"
+#include "plugin/midi/MidiFileRecorder.h"
 
 #include <algorithm>
 #include <utility>

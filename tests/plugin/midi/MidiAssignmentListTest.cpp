@@ -1,4 +1,4 @@
-#include "plugin/MidiAssignment.h"
+#include "plugin/midi/MidiAssignment.h"
 
 #include <gtest/gtest.h>
 

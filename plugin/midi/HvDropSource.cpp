@@ -1,4 +1,4 @@
-#include "plugin/HvDropSource.h"
+#include "plugin/midi/HvDropSource.h"
 
 #include <atomic>
 

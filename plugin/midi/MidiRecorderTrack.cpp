@@ -1,4 +1,4 @@
-#include "plugin/MidiRecorderTrack.h"
+#include "plugin/midi/MidiRecorderTrack.h"
 
 #include <algorithm>
 #include <cstring>

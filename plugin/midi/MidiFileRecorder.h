@@ -16,7 +16,7 @@
 #include <string>
 
 #include "platform/vst/VstEvents.h"
-#include "plugin/MidiRecorderTrack.h"
+#include "plugin/midi/MidiRecorderTrack.h"
 
 /** The MIDI recorder and Standard MIDI File writer. */
 class MidiFileRecorder {

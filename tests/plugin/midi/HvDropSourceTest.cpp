@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "plugin/HvDropSource.h"
+#include "plugin/midi/HvDropSource.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "plugin/CcNames.h"
+#include "plugin/midi/CcNames.h"
 
 #include "foundation/ControllerNames.h"
 
