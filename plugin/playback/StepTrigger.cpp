@@ -1,4 +1,4 @@
-#include "plugin/StepTrigger.h"
+#include "plugin/playback/StepTrigger.h"
 
 bool StepTrigger::run(const StepTriggerInputs& in) {
   const float playedVelocityStep = in.playButton * in.velocityStep;

@@ -1,4 +1,4 @@
-#include "plugin/StepRoll.h"
+#include "plugin/playback/StepRoll.h"
 
 #include "plugin/scales/ScaleLookups.h"
 #include "plugin/values/DerivedNodes.h"

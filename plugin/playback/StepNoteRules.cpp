@@ -1,4 +1,4 @@
-#include "plugin/StepNoteRules.h"
+#include "plugin/playback/StepNoteRules.h"
 
 #include "plugin/scales/StepChords.h"
 #include "plugin/values/DerivedNodes.h"

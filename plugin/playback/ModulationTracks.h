@@ -10,10 +10,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "plugin/LaneGroupPlayback.h"
 #include "plugin/lanes/SequencerLanes.h"
 #include "plugin/lanes/TrackAndDisplayLanes.h"
 #include "plugin/model/TransportModelValues.h"
+#include "plugin/playback/LaneGroupPlayback.h"
 #include "plugin/values/DerivedNodes.h"
 
 /** One track. Audio thread except `range` (any thread) and the lanes' own locking. */

@@ -3,7 +3,7 @@
 // roll, the velocity and gate groups' own modes, the pitch bend, and lane
 // values that only a file holds.
 
-#include "plugin/LanePlayback.h"
+#include "plugin/playback/LanePlayback.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/StepRoll.h"
 #include "plugin/lanes/SequencerLanes.h"
+#include "plugin/playback/StepRoll.h"
 
 namespace {
 

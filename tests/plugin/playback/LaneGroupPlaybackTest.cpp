@@ -1,4 +1,4 @@
-#include "plugin/LaneGroupPlayback.h"
+#include "plugin/playback/LaneGroupPlayback.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "plugin/StepRoll.h"
+#include "plugin/playback/StepRoll.h"
 
 #include <gtest/gtest.h>
 

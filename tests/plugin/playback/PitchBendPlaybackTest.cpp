@@ -1,4 +1,4 @@
-#include "plugin/PitchBendPlayback.h"
+#include "plugin/playback/PitchBendPlayback.h"
 
 #include <gtest/gtest.h>
 

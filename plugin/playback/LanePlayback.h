@@ -8,10 +8,10 @@
 #include <array>
 #include <cstdint>
 
-#include "plugin/LaneGroupPlayback.h"
-#include "plugin/PitchBendPlayback.h"
-#include "plugin/StepRoll.h"
-#include "plugin/StepTrigger.h"
+#include "plugin/playback/LaneGroupPlayback.h"
+#include "plugin/playback/PitchBendPlayback.h"
+#include "plugin/playback/StepRoll.h"
+#include "plugin/playback/StepTrigger.h"
 #include "plugin/values/DerivedNodes.h"
 
 class SequencerLanes;

@@ -1,6 +1,6 @@
-#include "plugin/PitchBendPlayback.h"
+#include "plugin/playback/PitchBendPlayback.h"
 
-#include "plugin/StepNoteRules.h"
+#include "plugin/playback/StepNoteRules.h"
 #include "plugin/values/StepValueNodes.h"
 
 int PitchBendPlayback::curveRowOf(float v) { return clampIndex(bendRowSelect(v), kBendCurveCount); }

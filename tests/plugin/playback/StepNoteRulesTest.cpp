@@ -1,4 +1,4 @@
-#include "plugin/StepNoteRules.h"
+#include "plugin/playback/StepNoteRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "plugin/ModulationTracks.h"
+#include "plugin/playback/ModulationTracks.h"
 
 #include <cstddef>
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "plugin/ModulationTracks.h"
+#include "plugin/playback/ModulationTracks.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The roll's velocity shapes as data, and the table that carries them.
 
-#include "plugin/StepRoll.h"
+#include "plugin/playback/StepRoll.h"
 #include "widgets/lanes/HvTableXY.h"
 
 const std::array<std::array<float, kRollPositions>, kRollShapeRows> rollVelocityShapes{{

@@ -1,9 +1,9 @@
-#include "plugin/LanePlayback.h"
+#include "plugin/playback/LanePlayback.h"
 
 #include <cmath>
 
-#include "plugin/StepNoteRules.h"
 #include "plugin/lanes/SequencerLanes.h"
+#include "plugin/playback/StepNoteRules.h"
 #include "plugin/scales/ScaleLookups.h"
 
 LanePlayback::LanePlayback(const LanePlaybackLinks& links)

@@ -1,4 +1,4 @@
-#include "plugin/StepTrigger.h"
+#include "plugin/playback/StepTrigger.h"
 
 #include <gtest/gtest.h>
 
