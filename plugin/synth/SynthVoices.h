@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "plugin/BlitSawOsc.h"
-#include "plugin/FloatVec.h"
-#include "plugin/HvPulseOsc.h"
-#include "plugin/SynthInputs.h"
+#include "plugin/synth/BlitSawOsc.h"
+#include "plugin/synth/FloatVec.h"
+#include "plugin/synth/HvPulseOsc.h"
+#include "plugin/synth/SynthInputs.h"
 
-#include "plugin/HvSimpleMidiManager.h"
+#include "plugin/synth/HvSimpleMidiManager.h"
 
 class HvEffect;
 class HvSystemInfo;

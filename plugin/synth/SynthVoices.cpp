@@ -1,4 +1,4 @@
-#include "plugin/SynthVoices.h"
+#include "plugin/synth/SynthVoices.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "plugin/SynthModelValues.h"
+#include "plugin/synth/SynthModelValues.h"
 
 #include <new>
 
-#include "plugin/SynthVoices.h"
+#include "plugin/synth/SynthVoices.h"
 
 std::unique_ptr<HvVoiceManager> makeVoiceManager() {
   try {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/BlitSawOsc.h"
+#include "plugin/synth/BlitSawOsc.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "plugin/BlitSawOsc.h"
+#include "plugin/synth/BlitSawOsc.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "foundation/FastSine.h"
 #include "foundation/HvSystemInfo.h"
-#include "plugin/OscillatorPhase.h"
+#include "plugin/synth/OscillatorPhase.h"
 
 namespace {
 

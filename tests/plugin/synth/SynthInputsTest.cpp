@@ -3,7 +3,7 @@
 #include <array>
 #include <limits>
 
-#include "plugin/SynthInputs.h"
+#include "plugin/synth/SynthInputs.h"
 
 namespace {
 

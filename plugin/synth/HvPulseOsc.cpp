@@ -1,4 +1,4 @@
-#include "plugin/HvPulseOsc.h"
+#include "plugin/synth/HvPulseOsc.h"
 
 // The plug-in's one length, compiled once here.
 template class HvPulseOsc<32>;

@@ -1,4 +1,4 @@
-#include "plugin/SynthDelayParameters.h"
+#include "plugin/synth/SynthDelayParameters.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "effects/base/HvEffect.h"
 #include "foundation/HvSystemInfo.h"
-#include "plugin/SynthInputs.h"
+#include "plugin/synth/SynthInputs.h"
 
 namespace {
 

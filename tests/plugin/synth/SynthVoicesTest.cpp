@@ -9,8 +9,8 @@
 
 #include "effects/base/HvEffect.h"
 #include "foundation/HvSystemInfo.h"
-#include "plugin/HvSimpleMidiManager.h"
-#include "plugin/SynthVoices.h"
+#include "plugin/synth/HvSimpleMidiManager.h"
+#include "plugin/synth/SynthVoices.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {

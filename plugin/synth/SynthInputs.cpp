@@ -1,4 +1,4 @@
-#include "plugin/SynthInputs.h"
+#include "plugin/synth/SynthInputs.h"
 
 #include <algorithm>
 #include <cmath>

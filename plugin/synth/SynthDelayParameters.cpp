@@ -1,7 +1,7 @@
-#include "plugin/SynthDelayParameters.h"
+#include "plugin/synth/SynthDelayParameters.h"
 
 #include "effects/base/HvEffect.h"
-#include "plugin/SynthInputs.h"
+#include "plugin/synth/SynthInputs.h"
 #include "plugin/values/ParameterMath.h"
 
 namespace {

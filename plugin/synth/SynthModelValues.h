@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "plugin/HvSimpleMidiManager.h"
+#include "plugin/synth/HvSimpleMidiManager.h"
 
 class HvEffect;
 class HvSystemInfo;

@@ -1,4 +1,4 @@
-#include "plugin/SynthWaveformRefs.h"
+#include "plugin/synth/SynthWaveformRefs.h"
 
 #include "foundation/WaveformTables.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/HvPulseOsc.h"
+#include "plugin/synth/HvPulseOsc.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "plugin/HvSimpleMidiManager.h"
+#include "plugin/synth/HvSimpleMidiManager.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "plugin/FloatVec.h"
+#include "plugin/synth/FloatVec.h"
 
 namespace {
 

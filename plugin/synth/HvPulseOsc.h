@@ -8,7 +8,7 @@
 
 #include "foundation/HvAligned.h"
 #include "foundation/HvSystemInfo.h"
-#include "plugin/OscillatorPhase.h"
+#include "plugin/synth/OscillatorPhase.h"
 
 /** The data every oscillator of the family starts with: phase, increment and context. */
 struct HvOscBase {
