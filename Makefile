@@ -36,7 +36,9 @@ build: build-release build-sanitize build-fuzz
 test: build
 	@bash tools/run-tests.sh $(FUZZ_DIR) $(RELEASE_DIR) $(SANITIZE_DIR)
 
-demo: build-release
+# Only what the demo runs: the plug-in module and pelkor-host, no tests or benchmarks.
+demo: deps $(RELEASE_DIR)/build.ninja
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target pelkor-host
 	@bash tools/run-demo.sh $(RELEASE_DIR)
 
 # The benchmark programs, then the effect library against sox (installed

@@ -7,22 +7,20 @@
 
 namespace testing_support {
 
-namespace {
-
-std::string quoted(const std::string& text) {
+std::string shellQuoted(const std::string& text) {
   std::string q = "'";
   for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return q + "'";
 }
 
-}  // namespace
-
-ProgramRun runProgram(const std::string& program, const TempDir& folder, const std::vector<std::string>& arguments) {
-  std::string command = "cd " + quoted(folder.path().string()) + " && " + quoted(program);
-  for (const std::string& argument : arguments) command.append(" ").append(quoted(argument));
+ProgramRun runProgram(const std::string& program, const TempDir& folder, const std::vector<std::string>& arguments,
+                      const std::string& shellPrefix) {
+  std::string command = "cd " + shellQuoted(folder.path().string()) + " && ";
+  command.append(shellPrefix).append(" ").append(shellQuoted(program));
+  for (const std::string& argument : arguments) command.append(" ").append(shellQuoted(argument));
   const std::string out = folder.file(".stdout");
   const std::string err = folder.file(".stderr");
-  command += " >" + quoted(out) + " 2>" + quoted(err) + " </dev/null";
+  command += " >" + shellQuoted(out) + " 2>" + shellQuoted(err) + " </dev/null";
   const int raw = std::system(command.c_str());
   ProgramRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -15,8 +15,17 @@ struct ProgramRun {
   std::string err;
 };
 
-/** Runs `program` with `arguments` in `folder` (its outputs go to hidden files there, removed afterwards). */
-ProgramRun runProgram(const std::string& program, const TempDir& folder, const std::vector<std::string>& arguments);
+/**
+ * Runs `program` with `arguments` in `folder` (its outputs go to hidden
+ * files there, removed afterwards). `shellPrefix` goes before the program
+ * in the shell's command line: variables ("PELKOR_CONFIG_DIR=/x") or
+ * commands ("ulimit -f 64;").
+ */
+ProgramRun runProgram(const std::string& program, const TempDir& folder, const std::vector<std::string>& arguments,
+                      const std::string& shellPrefix = "");
+
+/** `text` quoted for the shell. */
+std::string shellQuoted(const std::string& text);
 
 /** The lines of `text`, each without its newline (a last line without one is dropped). */
 std::vector<std::string> linesOf(const std::string& text);

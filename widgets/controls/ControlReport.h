@@ -1,6 +1,7 @@
 #pragma once
-// How the controls tell their listener of a change made with the mouse, and
-// how they read the button word of a release. User-interface thread.
+// How the controls tell their listener of a change made with the mouse, how
+// they read the button word of a release, and the relative drag step of
+// displays and knobs. User-interface thread.
 
 #include "widgets/base/HvControl.h"
 
@@ -13,3 +14,10 @@ void reportEdited(HvControl& control);
  * release "with a button or modifier held" from a plain one.
  */
 bool releasedWithoutModifiers(long buttons);
+
+/**
+ * The value change of one relative drag step from `last` to `where` (which
+ * then becomes `last`): `scale` x 0.01 per pixel, 0.0005 with shift; moving
+ * up, or right when `horizontal`, raises the value.
+ */
+float relativeDragStep(CPoint& last, const CPoint& where, long buttons, float scale, bool horizontal);

@@ -7,6 +7,7 @@
 #include "widgets/base/FrameIndex.h"
 #include "widgets/controls/ControlReport.h"
 #include "widgets/controls/ControlText.h"
+#include "widgets/controls/HvOptionMenu.h"
 
 HvButton::HvButton(long left, long top, long right, long bottom, CControlListener* listener, long tag,
                    HvFrame* frame, const char* text, unsigned char initialValue, long mode)
@@ -76,7 +77,7 @@ bool HvButton::pressValue(long buttons) {
       return true;
     case 7:
       return false;
-    default:  // 0, 2 to 5, 8 without a menu, 9 and above
+    default:  // 0, 2 to 5, 8 without an option menu, 9 and above
       value = 1.0f;
       return true;
   }
@@ -85,6 +86,13 @@ bool HvButton::pressValue(long buttons) {
 CMouseEventResult HvButton::onMouseDown(CPoint& where, const long& buttons) {
   if (!mouseableArea.pointInsideWithEdges(where)) return kMouseEventNotHandled;
   if (!isVisibleOnPage() && !activeWhenHidden) return kMouseEventNotHandled;
+  if (mode == 8) {
+    if (auto* menu = dynamic_cast<HvOptionMenu*>(contextMenu)) {
+      const CPoint corner = menu->getViewSize().getTopLeft();
+      menu->openList(0, &corner);
+      return kMouseEventNotHandled;
+    }
+  }
   if ((buttons & (kRButton | kApple)) != 0 && contextMenu != nullptr) {
     contextMenu->moveToX(where.x);
     contextMenu->moveToY(where.y);

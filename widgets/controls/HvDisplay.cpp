@@ -6,6 +6,7 @@
 
 #include "platform/gui/vstgui/CBitmap.h"
 #include "widgets/base/FrameIndex.h"
+#include "widgets/controls/ControlReport.h"
 #include "widgets/controls/ControlText.h"
 #include "widgets/controls/ValueMath.h"
 
@@ -177,12 +178,7 @@ CMouseEventResult HvDisplay::onMouseUp(CPoint&, const long&) {
 
 CMouseEventResult HvDisplay::onMouseMoved(CPoint& where, const long& buttons) {
   if (!showValue || (buttons & (kLButton | kRButton)) == 0 || !dragging) return kMouseEventHandled;
-  const CCoord dx = where.x - lastMouse.x;
-  const CCoord dy = where.y - lastMouse.y;
-  lastMouse = where;
-  const float perPixel = dragScale * ((buttons & kShift) != 0 ? -0.0005f : -0.01f);
-  value += perPixel * static_cast<float>(horizontalDrag ? -dx : dy);
-  value = limitedTo(value, vmin, vmax);
+  value = limitedTo(value + relativeDragStep(lastMouse, where, buttons, dragScale, horizontalDrag), vmin, vmax);
   valueChanged();
   setDirty(true);
   return kMouseEventHandled;

@@ -106,7 +106,7 @@ class CView : public CReferenceCounter {
   /** The frame the view lives in, or null. */
   CFrame* getFrame() const { return pParentFrame; }
   void setParentFrame(CFrame* frame) { pParentFrame = frame; }
-  /** Turns a point of this view's parent's coordinates into the frame's. */
+  /** Turns a point of this view's parent's coordinates into the frame's (only containers offset their children). */
   CPoint& localToFrame(CPoint& point) const;
   /** Turns a point of the frame's coordinates into this view's parent's. */
   CPoint& frameToLocal(CPoint& point) const;

@@ -1,5 +1,6 @@
 #include "tests/apps/pelkor-host/HostProgram.h"
 
+#include <gtest/gtest.h>
 #include <sndfile.h>
 
 #include <algorithm>
@@ -9,8 +10,18 @@
 
 namespace host_program {
 
-HostRun runHost(const testing_support::TempDir& folder, const std::vector<std::string>& arguments) {
-  const testing_support::ProgramRun run = testing_support::runProgram(PELKOR_HOST_PROGRAM, folder, arguments);
+std::string sameBytes(const std::string& a, const std::string& b) {
+  if (a == b) return "same";
+  std::size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  return std::to_string(a.size()) + " and " + std::to_string(b.size()) + " bytes, first difference at " +
+         std::to_string(at);
+}
+
+HostRun runHost(const testing_support::TempDir& folder, const std::vector<std::string>& arguments,
+                const std::string& shellPrefix) {
+  const testing_support::ProgramRun run =
+      testing_support::runProgram(PELKOR_HOST_PROGRAM, folder, arguments, shellPrefix);
   return {run.status, run.out, run.err};
 }
 
@@ -31,6 +42,17 @@ std::optional<Wav> readWav(const std::string& path) {
 
 std::optional<testing_support::SmfFile> readMidi(const std::string& path) {
   return testing_support::parseSmf(testing_support::readFile(path));
+}
+
+Rendered renderAndRead(const testing_support::TempDir& folder, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {"render", "--quiet", "--wav", "out.wav", "--midi", "out.mid"});
+  const HostRun run = runHost(folder, arguments);
+  EXPECT_EQ(run.status, 0) << run.err;
+  Rendered rendered;
+  if (const auto wav = readWav(folder.file("out.wav"))) rendered.wav = *wav;
+  if (const auto midi = readMidi(folder.file("out.mid"))) rendered.midi = *midi;
+  rendered.midiBytes = testing_support::readFile(folder.file("out.mid"));
+  return rendered;
 }
 
 double peakDbfs(const Wav& wav) {

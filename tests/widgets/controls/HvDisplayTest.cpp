@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/gui/vstgui/COffscreenContext.h"
+#include "tests/support/SurfaceProbes.h"
 #include "tests/support/WidgetRig.h"
 #include "tests/widgets/controls/ControlTestSupport.h"
 #include "widgets/controls/HvDisplay.h"
@@ -233,6 +235,25 @@ TEST_F(HvDisplayTest, AHiddenDisplayDoesNothingOnIdle) {
   display->setVisible(false);
   rig.idle();
   EXPECT_EQ(display->getValue(), 0.0f);
+}
+
+TEST_F(HvDisplayTest, DrawsItsTextsInsideItsInsetsAndTheValueAfterTheText) {
+  HvDisplay* display = rig.add(new HvDisplay(100, 100, 300, 120, nullptr, 0, rig.frame, "Label", true));
+  display->setBackColor(kBlackCColor);
+  display->setTextFont(display->getFont(), display->getFontSize(), kWhiteCColor);
+  display->setInsets(30, 0, 0, 0);
+  display->setValue(0.5f);
+  rig.idle();
+  const CRect ink = testing_support::inkBounds(rig.surface(), CRect(100, 100, 300, 120), kBlackCColor);
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_GE(ink.left, 130);  // the inset
+  // The value text follows the fixed text and a second inset: nothing but black just after "Label".
+  COffscreenContext measure(1, 1);
+  measure.setFont(nullptr, display->getFontSize());
+  const CCoord labelWidth = measure.getStringWidth("Label");
+  const CRect gap(130 + labelWidth + 2, 100, 130 + labelWidth + 28, 120);
+  EXPECT_TRUE(testing_support::inkBounds(rig.surface(), gap, kBlackCColor).isEmpty());
+  EXPECT_FALSE(testing_support::inkBounds(rig.surface(), CRect(130 + labelWidth + 30, 100, 300, 120), kBlackCColor).isEmpty());
 }
 
 TEST_F(HvDisplayTest, DrawsItsBackgroundColourUnlessToldNotTo) {
