@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plugin/MidiAssignment.h"
+#include "plugin/midi/MidiAssignment.h"
 
 class HvChunk;
 

@@ -60,3 +60,14 @@ inline void advanceWrapped(int32_t& position, int32_t length) {
 
 /** A position kept after a line changed length: one at or past `length`, or negative, goes back to 0. */
 inline int32_t wrappedInto(int32_t position, int32_t length) { return position >= length || position < 0 ? 0 : position; }
+
+/**
+ * A position computed in signed 64 bits (it may lie before the start or a
+ * lap past the end) reduced into 0..`length` − 1 of a circular line; 0 for
+ * a length below 1.
+ */
+inline int32_t reducedModulo(int64_t position, int32_t length) {
+  if (length < 1) return 0;
+  const int64_t remainder = position % length;
+  return static_cast<int32_t>(remainder < 0 ? remainder + length : remainder);
+}

@@ -1,5 +1,7 @@
 #include "effects/base/NoteValueParameters.h"
 
+#include <algorithm>
+
 #include "effects/base/HeldValues.h"
 #include "foundation/NoteValueList.h"
 
@@ -28,4 +30,12 @@ void appendNoteValueNames(const NoteValueList* list, NoteValueDirection directio
   for (int i = 0; i < count; ++i) {
     names.emplace_back(list->nameAt(direction == NoteValueDirection::forward ? i : count - 1 - i));
   }
+}
+
+double longestNoteValueBeats(const NoteValueSplit* table) {
+  if (table == nullptr || table->source == nullptr) return 0.0;
+  double longest = 0.0;
+  const NoteValueList& list = *table->source;
+  for (int i = 0; i < list.count(); ++i) longest = std::max(longest, list.entries()[i].length);
+  return longest;
 }

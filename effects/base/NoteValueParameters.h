@@ -10,6 +10,7 @@
 
 class HvSystemInfo;
 class NoteValueList;
+class NoteValueSplit;
 
 /** Whether a value of 0 picks the first entry of the list (forward) or the last (backward). */
 enum class NoteValueDirection { forward, backward };
@@ -32,3 +33,6 @@ float noteValueCount(const NoteValueList* list);
  * to 1, after reserving room for them; `names` is not cleared first.
  */
 void appendNoteValueNames(const NoteValueList* list, NoteValueDirection direction, std::vector<std::string>& names);
+
+/** The longest entry of `table`'s whole list, in beats (quarter notes): what a buffer sized for any of its values must hold; 0 without a table. */
+double longestNoteValueBeats(const NoteValueSplit* table);

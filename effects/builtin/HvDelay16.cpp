@@ -7,6 +7,7 @@
 
 #include "effects/base/EffectValueFormat.h"
 #include "effects/base/HeldValues.h"
+#include "effects/base/SlowestTempo.h"
 #include "effects/base/ValueSmoother.h"
 #include "foundation/HvSystemInfo.h"
 
@@ -21,17 +22,9 @@ constexpr double kFeedbackScale = static_cast<double>(0.99f);
 // Added to every sample written, so that a decaying echo settles on a tiny
 // normal value instead of running down into denormal numbers.
 constexpr double kDenormalOffset = static_cast<double>(1e-18f);
-// The slowest tempo the context keeps; its beat needs the longest line.
-constexpr double kSlowestTempo = HvSystemInfo::kLowestTempo;
 
 const char* const kParameterNames[HvDelay16::kParameterCount] = {"Delay_Left", "Delay_Right", "Feedback"};
 const float kDefaults[HvDelay16::kParameterCount] = {kDefaultTime, kDefaultTime, kDefaultFeedback};
-
-// The samples per beat of `rate` at the slowest tempo, formed as the context
-// forms its own, so no tempo it accepts can ask for more.
-float slowestSamplesPerBeat(float rate) {
-  return static_cast<float>(rate / (kSlowestTempo * 0.016666666666666666));
-}
 
 // One channel of one frame: the soft-clipped write with feedback at
 // `writePosition`, the interpolated read `time` samples back (held inside

@@ -37,8 +37,11 @@ struct EffectOption {
 /**
  * A named set of settings in pelkor-fx's run options ("--set Feedback=0.3
  * --mix 0.5"), split at spaces: every entry has "active" and "idle", and
- * "feedback at 1" where it has a feedback. A parameter whose name holds a
- * space is set by its index.
+ * "feedback at 1" where it has a feedback. Effects that hold their material
+ * until told (loopers) also have "release": timed actions ("--at 0:Gate=0"),
+ * their times counted from the end of the tail test's burst, that let the
+ * active recipe ring out. A parameter whose name holds a space is set by its
+ * index.
  */
 struct EffectRecipe {
   std::string name;
@@ -62,8 +65,10 @@ struct EffectEntry {
   unsigned processOperations = kProcessFull;  ///< ProcessOperationFlags
   bool tempoListener = false;  ///< enters itself in the context's tempo-listener list
   std::vector<EffectOption> options;
+  /** Parameters the class leaves with the base's name, "no name set" (the tape-stop's trigger). */
+  std::vector<int> unnamedParameters;
   std::vector<EffectRecipe> recipes;
-  /** Seconds after a 0.5 s burst (or after the gate closes, for effects that hold) by which the active recipe's output is below −120 dBFS. */
+  /** Seconds after a 0.5 s burst (counted from its "release", for effects that hold) by which the active recipe's output is below −120 dBFS. */
   double tailSeconds = 1.0;
   SoxEffect sox;
 };

@@ -13,7 +13,7 @@
 #include "foundation/RegistryShortcuts.h"
 #include "platform/win/KnownFolders.h"
 #include "platform/win/Registry.h"
-#include "plugin/MidiInputQueue.h"
+#include "plugin/midi/MidiInputQueue.h"
 #include "tests/plugin/PluginTestSupport.h"
 #include "tests/support/ScratchSettingsFolder.h"
 #include "tests/support/ScriptedInteraction.h"

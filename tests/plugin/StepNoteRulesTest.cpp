@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "plugin/NoteQueue.h"
+#include "plugin/midi/NoteQueue.h"
 #include "plugin/scales/StepChords.h"
 
 namespace {

@@ -96,6 +96,17 @@ TEST(LineReads, DelaysAreHeldAndPositionsWrapAtTheLength) {
   EXPECT_EQ(wrappedInto(9, 10), 9);
 }
 
+TEST(LineReads, PositionsOfAnyLapReduceIntoTheLine) {
+  struct Case {
+    int64_t position;
+    int32_t length;
+    int32_t reduced;
+  };
+  const Case cases[] = {{5, 10, 5},   {10, 10, 0},  {-1, 10, 9},           {-10, 10, 0},
+                        {-21, 10, 9}, {305, 10, 5}, {int64_t{1} << 40, 3, 1}, {7, 0, 0}};
+  for (const Case& c : cases) EXPECT_EQ(reducedModulo(c.position, c.length), c.reduced) << c.position;
+}
+
 TEST(DenormalGuards, AreTheWidenedFloatsAndSubnormalsBecomeZero) {
   EXPECT_EQ(kOlderDenormalGuard, 1.000000013351432e-10);
   EXPECT_EQ(kNewerDenormalGuard, 1.000000045813705e-18);

@@ -156,6 +156,13 @@ TEST_F(Frame, ValueNamesAppendTheListInTheOrderTheValueWalksIt) {
   EXPECT_EQ(untouched, std::vector<std::string>{"a"});
 }
 
+TEST_F(Frame, TheLongestNoteValueOfATableIsItsWholeListsLongest) {
+  EXPECT_EQ(longestNoteValueBeats(&wholeNoteTable()), 4.0);  // "bar"
+  EXPECT_EQ(longestNoteValueBeats(&barNoteTable()), 16.0);   // "4 bars", after "Off"
+  EXPECT_EQ(longestNoteValueBeats(&halfNoteTable()), 2.0);
+  EXPECT_EQ(longestNoteValueBeats(nullptr), 0.0);
+}
+
 TEST_F(Frame, ControlStepRunsBeforeTheFirstFrameThenEveryTick) {
   context.setTickLength(32);
   FrameStandIn effect(1, &context, nullptr);

@@ -45,6 +45,10 @@ TEST_P(EveryEntry, IsCompleteAndItsRecipesRun) {
     EXPECT_EQ(entryUsageProblem(entry, options), "") << recipe.name;
     EffectRig rig(entry, 44100.0f, options);
     EXPECT_EQ(rig.resolveNames(), "") << recipe.name;
+    // The tail test takes only the timed actions of a release.
+    if (recipe.name == "release") {
+      EXPECT_TRUE(options.sets.empty() && !options.timed.empty());
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -38,7 +39,12 @@ TEST_P(Conformance, NamesAreTheEntrysAndEveryParameterIsNamed) {
     effect->getParameterName(i, text);
     ASSERT_NE(std::memchr(text, '\0', sizeof text), nullptr) << i;
     EXPECT_GT(std::strlen(text), 0u) << i;
-    EXPECT_STRNE(text, "no name set") << i;
+    const std::vector<int>& unnamed = entry().unnamedParameters;
+    if (std::find(unnamed.begin(), unnamed.end(), i) != unnamed.end()) {
+      EXPECT_STREQ(text, "no name set") << i;
+    } else {
+      EXPECT_STRNE(text, "no name set") << i;
+    }
     EXPECT_STRNE(text, "unused") << i;
   }
 }

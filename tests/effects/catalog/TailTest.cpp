@@ -1,6 +1,7 @@
 // Tails: an impulse rings out without subnormal samples at the defaults and
 // with feedback at its top, and the active recipe falls below −120 dBFS
-// within the entry's tail time after a burst.
+// within the entry's tail time after a burst (after its release, for effects
+// that hold).
 
 #include <gtest/gtest.h>
 
@@ -61,9 +62,17 @@ class BurstTail : public ::testing::TestWithParam<std::string> {};
 TEST_P(BurstTail, ActiveRecipeFallsBelowMinus120DbfsWithinTheTailTime) {
   const EffectEntry& entry = entryOf(GetParam());
   const float rate = 44100.0f;
-  std::unique_ptr<EffectRig> rig = startedRig(entry, rate, optionsFor(entry, "active"));
+  constexpr double kBurstSeconds = 0.5;
+  RunOptions options = optionsFor(entry, "active");
+  if (findRecipe(entry, "release") != nullptr) {
+    for (TimedAction action : recipeOptions(entry, "release").timed) {
+      action.seconds += kBurstSeconds;
+      options.timed.push_back(action);
+    }
+  }
+  std::unique_ptr<EffectRig> rig = startedRig(entry, rate, options);
   ASSERT_NE(rig, nullptr);
-  const long burst = static_cast<long>(rate * 0.5);
+  const long burst = static_cast<long>(rate * kBurstSeconds);
   const long tail = static_cast<long>(std::ceil(entry.tailSeconds * rate));
   SignalCheck ringing;
   runNoiseThenSilence(*rig, burst, tail, 21, ringing);
