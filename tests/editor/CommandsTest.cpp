@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/MidiAssignment.h"
+#include "plugin/midi/MidiAssignment.h"
 #include "tests/editor/EditorTestSupport.h"
 #include "tests/support/EditorRig.h"
 #include "tests/support/ScriptedInteraction.h"
