@@ -1,4 +1,4 @@
-#include "plugin/PresetCategory.h"
+#include "plugin/state/PresetCategory.h"
 
 #include <string>
 

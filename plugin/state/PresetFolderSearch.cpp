@@ -1,4 +1,4 @@
-#include "plugin/PresetFolderSearch.h"
+#include "plugin/state/PresetFolderSearch.h"
 
 #include <vector>
 

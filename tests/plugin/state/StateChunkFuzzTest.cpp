@@ -10,9 +10,9 @@
 #include <random>
 #include <vector>
 
-#include "plugin/StateChunk.h"
-#include "tests/plugin/ChunkMutations.h"
-#include "tests/plugin/StateChunkTestModel.h"
+#include "plugin/state/StateChunk.h"
+#include "tests/plugin/state/ChunkMutations.h"
+#include "tests/plugin/state/StateChunkTestModel.h"
 
 namespace {
 

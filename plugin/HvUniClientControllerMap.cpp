@@ -2,7 +2,7 @@
 // loaded from an "hvm" file. A loaded map replaces the lists only when the
 // whole file has been read, and only while the engine block is held off.
 
-#include "plugin/ControllerMap.h"
+#include "plugin/state/ControllerMapFormat.h"
 
 #include <memory>
 #include <mutex>
@@ -12,8 +12,8 @@
 #include "foundation/HvFileChooser.h"
 #include "foundation/LibraryGlobals.h"
 #include "foundation/MessageBox.h"
-#include "plugin/ChunkFiles.h"
 #include "plugin/HvUniClient.h"
+#include "plugin/state/ChunkFiles.h"
 
 namespace {
 

@@ -2,15 +2,13 @@
 // (a value already there is never replaced) and the two global switches of
 // the settings page.
 
-#include "plugin/RegistrySettings.h"
-
 #include <string>
 
 #include "foundation/LibraryGlobals.h"
 #include "foundation/RegistryKey.h"
 #include "foundation/TextFunctions.h"
 #include "plugin/HvUniClient.h"
-#include "platform/win/KnownFolders.h"
+#include "plugin/state/SettingNames.h"
 
 namespace {
 
@@ -26,23 +24,6 @@ void writeDwordWhenAbsent(RegistryKey& key, const char* name, int value) {
 }
 
 }  // namespace
-
-const char* globalSettingName(int index) {
-  switch (index) {
-    case 0:
-      return kIgnoreProgramChangeSetting;
-    case 1:
-      return kCcMapRecallIsolateSetting;
-    default:
-      return nullptr;
-  }
-}
-
-int globalSettingDefault(int index) { return index == 0 ? 1 : 0; }
-
-std::string defaultInstallPath() {
-  return win::programsPath() + kPathSeparator + "Halvardsoft" + kPathSeparator + getProductName() + kPathSeparator;
-}
 
 void HvUniClient::initRegistrySettings() {
   RegistryKey key(getProductName().c_str());

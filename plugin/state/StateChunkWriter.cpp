@@ -3,8 +3,8 @@
 
 #include "foundation/HvChunk.h"
 #include "foundation/HvChunkableClass.h"
-#include "plugin/StateChunk.h"
 #include "plugin/model/ControlDescriptor.h"
+#include "plugin/state/StateChunk.h"
 
 namespace {
 

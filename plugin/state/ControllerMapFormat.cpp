@@ -1,7 +1,7 @@
-#include "plugin/ControllerMap.h"
+#include "plugin/state/ControllerMapFormat.h"
 
 #include "foundation/HvChunk.h"
-#include "plugin/StateChunk.h"
+#include "plugin/state/StateChunk.h"
 
 ControllerMapImage snapshotControllerMap(const ControllerAssignmentLists& lists) {
   ControllerMapImage image;

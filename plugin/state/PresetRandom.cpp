@@ -1,4 +1,4 @@
-#include "plugin/PresetRandom.h"
+#include "plugin/state/PresetRandom.h"
 
 #include <ctime>
 

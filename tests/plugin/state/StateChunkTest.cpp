@@ -2,7 +2,7 @@
 // restore each take, the older forms it still reads, and the chunks it refuses
 // without changing anything.
 
-#include "plugin/StateChunk.h"
+#include "plugin/state/StateChunk.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "foundation/HvChunk.h"
 #include "foundation/HvChunkableClass.h"
 #include "foundation/HvSampleDataInterface.h"
-#include "tests/plugin/StateChunkTestModel.h"
+#include "tests/plugin/state/StateChunkTestModel.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/ScriptedInteraction.h"
 

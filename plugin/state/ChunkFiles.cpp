@@ -1,4 +1,4 @@
-#include "plugin/ChunkFiles.h"
+#include "plugin/state/ChunkFiles.h"
 
 #include <cstring>
 #include <optional>

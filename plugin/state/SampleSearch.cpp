@@ -1,4 +1,4 @@
-#include "plugin/SampleSearch.h"
+#include "plugin/state/SampleSearch.h"
 
 
 #include "foundation/HvFileChooser.h"
@@ -8,7 +8,7 @@
 #include "foundation/PathNames.h"
 #include "foundation/RegistryShortcuts.h"
 #include "foundation/TextFunctions.h"
-#include "plugin/RegistrySettings.h"
+#include "plugin/state/SettingNames.h"
 
 bool SampleSearch::search(HvSampleDataInterface& sample, bool silent) {
   const std::string wanted = fileNameOfPath(sample.filePath());

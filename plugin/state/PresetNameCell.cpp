@@ -1,4 +1,4 @@
-#include "plugin/PresetNameCell.h"
+#include "plugin/state/PresetNameCell.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "plugin/ChunkFiles.h"
+#include "plugin/state/ChunkFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/HvChunk.h"
-#include "tests/plugin/PluginTestSupport.h"
+#include "tests/support/EmptySettings.h"
 #include "tests/support/ScriptedInteraction.h"
 #include "tests/support/TempDir.h"
 

@@ -2,7 +2,7 @@
 // in the root, deep down with its true path, first in listing order, never
 // through a linked folder and no deeper than the search's limit.
 
-#include "plugin/PresetFolderSearch.h"
+#include "plugin/state/PresetFolderSearch.h"
 
 #include <gtest/gtest.h>
 

@@ -10,10 +10,10 @@
 #include "foundation/HvSampleDataInterface.h"
 #include "foundation/LibraryGlobals.h"
 #include "foundation/MessageBox.h"
-#include "plugin/PresetNameCell.h"
-#include "plugin/StateChunk.h"
 #include "plugin/model/ControlDescriptor.h"
 #include "plugin/model/ParameterCases.h"
+#include "plugin/state/PresetNameCell.h"
+#include "plugin/state/StateChunk.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 
 #include "foundation/HvChunk.h"
 #include "foundation/HvMouseAreaChunk.h"
-#include "plugin/StateChunk.h"
 #include "plugin/model/ControlDescriptor.h"
+#include "plugin/state/StateChunk.h"
 
 namespace testing_support {
 
