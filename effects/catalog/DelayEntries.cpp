@@ -6,6 +6,8 @@
 
 #include "effects/catalog/CatalogFamilies.h"
 #include "effects/time/HvDelay.h"
+#include "effects/time/HvDoubleDelay.h"
+#include "effects/time/HvLevelDelay.h"
 #include "effects/time/HvTonalDelay.h"
 
 namespace {
@@ -57,9 +59,53 @@ EffectEntry tonalDelayEntry() {
   return entry;
 }
 
+EffectEntry doubleDelayEntry() {
+  EffectEntry entry;
+  entry.key = "HvDoubleDelay";
+  entry.name = "Doubledelay";
+  entry.description = "stereo delay of two beat divisions, the left a little longer, each line feeding itself";
+  entry.form = ConstructorForm::withTable;
+  entry.create = createWithTable<HvDoubleDelay>;
+  entry.tempoListener = true;
+  // The default times: a sixteenth of a beat on the right (31 ms at 120 BPM),
+  // an eighth and 32 samples on the left (63 ms).
+  entry.recipes = {
+      {"active", "--set Feedback=0.5 --mix 1"},
+      {"idle", "--set Feedback=0.5 --mix 0"},
+      {"feedback at 1", "--set Feedback=1 --mix 1"},
+  };
+  // A loop gain of 0.4 every 31 and 63 ms: below −120 dBFS within a second.
+  entry.tailSeconds = 2.0;
+  entry.sox = {"echo", "1 1 31.25 0.4 63.2 0.4", true};
+  return entry;
+}
+
+EffectEntry levelDelayEntry() {
+  EffectEntry entry;
+  entry.key = "HvLevelDelay";
+  entry.name = "Talndelay";
+  entry.description = "stereo delay of one beat division with feedback, cross-feed and saturation into both lines";
+  entry.form = ConstructorForm::withTable;
+  entry.create = createWithTable<HvLevelDelay>;
+  entry.tempoListener = true;
+  // Time_Le 0.4 is half a beat (0.25 s at 120 BPM); the dry input passes at full level.
+  const std::string time = "--set Time_Le=0.4 --set diff=0.5 --set dry=1 ";
+  entry.recipes = {
+      {"active", time + "--set Feedbac=0.5 --mix 1"},
+      {"idle", time + "--set Feedbac=0.5 --mix 0"},
+      {"feedback at 1", time + "--set Feedbac=1 --set diff=1 --mix 1"},
+  };
+  // Each line keeps 0.395 of itself and hears 0.095 of the other every quarter second.
+  entry.tailSeconds = 6.0;
+  entry.sox = {"echo", "1 1 250 0.49", true};
+  return entry;
+}
+
 }  // namespace
 
 void addDelayEntries(std::vector<EffectEntry>& entries) {
   entries.push_back(stereoDelayEntry());
   entries.push_back(tonalDelayEntry());
+  entries.push_back(doubleDelayEntry());
+  entries.push_back(levelDelayEntry());
 }
