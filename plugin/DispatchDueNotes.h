@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "plugin/MidiOutBuffer.h"
-#include "plugin/NoteQueue.h"
+#include "plugin/midi/MidiOutBuffer.h"
+#include "plugin/midi/NoteQueue.h"
 #include "plugin/synth/HvSimpleMidiManager.h"
 
 /**

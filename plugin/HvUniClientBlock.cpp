@@ -3,7 +3,7 @@
 
 #include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/MidiFileRecorder.h"
+#include "plugin/midi/MidiFileRecorder.h"
 
 void HvUniClient::processReplacing(float** inputs, float** outputs, VstInt32 frames) {
   if (midiFileRecording.load()) {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "plugin/DispatchDueNotes.h"
-#include "plugin/MidiOutBuffer.h"
-#include "plugin/NoteQueue.h"
+#include "plugin/midi/MidiOutBuffer.h"
+#include "plugin/midi/NoteQueue.h"
 #include "tests/support/AllocationCounter.h"
 
 namespace {
