@@ -26,7 +26,13 @@ struct ReadPoint {
 inline ReadPoint circularReadPoint(double position, int32_t length) {
   if (length < 1) return {};
   const double end = static_cast<double>(length);
-  position = heldBetween(position, 0.0, std::nextafter(end, 0.0));
+  // The same hold as heldBetween(position, 0, the double below end), with the
+  // library call to find that double made only when the position reaches it.
+  if (!(position > 0.0)) {
+    position = 0.0;
+  } else if (position >= end) {
+    position = std::nextafter(end, 0.0);
+  }
   ReadPoint point;
   point.index = static_cast<int32_t>(position);
   if (point.index >= length) point.index = length - 1;
