@@ -158,9 +158,9 @@ float HvReverseDelay::channelSelection(const Channel& channel, float input, floa
   // What the stores take carries the newer designs' offset, so a stored sample the size of the
   // smallest normal float, weighed by the dip and the wet gain, never comes back subnormal.
   const float outA = channel.a->readAt(readA);
-  channel.a->setRawValue(static_cast<int>(cB), widened(in.b, kNewerDenormalGuard));
+  channel.a->setRawValue(static_cast<int>(cB), withNewerGuard(in.b));
   const float outB = channel.b->readAt(readB);
-  channel.b->setRawValue(static_cast<int>(cA), widened(in.a, kNewerDenormalGuard));
+  channel.b->setRawValue(static_cast<int>(cA), withNewerGuard(in.a));
   const float mixed = select(toggleSmoother.y, outA, outB, outB);
   const float wet = fadeGain * mixed;
   return select(selector.p, input, wet, wet);

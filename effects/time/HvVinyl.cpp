@@ -25,11 +25,6 @@ constexpr float kMixCeiling = 0.99f;
 constexpr float kGateOn = 0.9f;
 constexpr double kRampMs = 15.0;
 
-// Every sample written into the rings carries the newer designs' offset, so
-// a delayed sample the size of the smallest normal float, weighed by the wet
-// gain, never comes out subnormal.
-inline float guarded(float sample) { return static_cast<float>(static_cast<double>(sample) + kNewerDenormalGuard); }
-
 }  // namespace
 
 HvVinyl::HvVinyl(int id, HvSystemInfo* context, const NoteValueSplit* table)
@@ -159,10 +154,12 @@ void HvVinyl::process(float* left, float* right, int frames) {
   if (frames < 1) return;
   float* ringL = ringLeft.data;
   float* ringR = ringRight.data;
+  // Every sample written into the rings carries the newer designs' offset, so a delayed sample the
+  // size of the smallest normal float, weighed by the wet gain, never comes out subnormal.
   if (wetCurrent == 0.0f && wetStep == 0.0f) {
     for (int n = 0; n < frames; ++n) {
-      ringL[writePosition] = guarded(left[n]);
-      ringR[writePosition] = guarded(right[n]);
+      ringL[writePosition] = withNewerGuard(left[n]);
+      ringR[writePosition] = withNewerGuard(right[n]);
       advanceWrapped(writePosition, ringLength);
     }
     return;
@@ -208,9 +205,9 @@ void HvVinyl::process(float* left, float* right, int frames) {
     const ReadPoint point = circularReadPoint(r, length);
     const float f = static_cast<float>(point.fraction);
     // Written before it is read: with a delay below 2 the read may reach this very frame.
-    ringL[write] = guarded(inL);
+    ringL[write] = withNewerGuard(inL);
     const float readL = ringL[point.index] + (ringL[point.next] - ringL[point.index]) * f;
-    ringR[write] = guarded(inR);
+    ringR[write] = withNewerGuard(inR);
     const float readR = ringR[point.index] + (ringR[point.next] - ringR[point.index]) * f;
     advanceWrapped(write, length);
 
