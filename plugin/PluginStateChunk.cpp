@@ -11,9 +11,9 @@
 #include "plugin/EngineHandshake.h"
 #include "plugin/HvUniClient.h"
 #include "plugin/PluginEditor.h"
-#include "plugin/SampleSearch.h"
-#include "plugin/StateChunk.h"
 #include "plugin/model/PatternParameters.h"
+#include "plugin/state/SampleSearch.h"
+#include "plugin/state/StateChunk.h"
 
 namespace {
 

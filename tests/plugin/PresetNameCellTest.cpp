@@ -18,7 +18,7 @@
 #include "foundation/PresetFolderLibrary.h"
 #include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/PresetNameCell.h"
+#include "plugin/state/PresetNameCell.h"
 #include "tests/plugin/PluginTestSupport.h"
 #include "tests/plugin/PresetFileRig.h"
 #include "tests/support/AllocationCounter.h"

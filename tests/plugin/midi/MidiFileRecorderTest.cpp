@@ -41,6 +41,12 @@ std::string bytesOf(std::initializer_list<int> values) {
   return bytes;
 }
 
+// What every track of a 120 BPM recording starts with: its tempo and time signature.
+std::string trackHeadAt120() {
+  return bytesOf({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,           // 500,000 us
+                  0x00, 0xFF, 0x58, 0x04, 0x04, 0x02, 0x18, 0x08});  // 4/4
+}
+
 class MidiFileRecorderTest : public ::testing::Test {
  protected:
   // Writes the recorder's file and reads it back; fails the test when the
@@ -87,8 +93,7 @@ TEST_F(MidiFileRecorderTest, TwoChannelsMatchTheirGoldenImage) {
   recorder.recordMidiEvent(midi(0x90, 60, 100), 1.0);
   recorder.recordMidiEvent(midi(0x89, 36, 0), 0.75);
   recorder.recordMidiEvent(midi(0x80, 60, 0), 2.0);
-  const std::string trackHead = bytesOf({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,                 // 500,000 us
-                                         0x00, 0xFF, 0x58, 0x04, 0x04, 0x02, 0x18, 0x08});        // 4/4
+  const std::string trackHead = trackHeadAt120();
   const std::string endOfTrack = bytesOf({0x00, 0xFF, 0x2F, 0x00});
   const std::string channel1 = bytesOf({0x83, 0x60, 0x90, 60, 100,      // 480 ticks
                                         0x83, 0x60, 0x80, 60, 0});     // 480 more
@@ -340,8 +345,7 @@ namespace {
 // What a host that renders a length adds: the exact tempo, the end of the
 // file at that length, and writing into a stream it opened itself.
 TEST_F(MidiFileRecorderTest, AFileEndPutsEveryEndOfTrackThereAndGivesAnEmptyRecordingOneTrack) {
-  const std::string trackHead = bytesOf({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x58, 0x04, 0x04, 0x02,
-                                         0x18, 0x08});
+  const std::string trackHead = trackHeadAt120();
   MidiFileRecorder empty(120, 16.0, 480);
   empty.setFileEnd(4.0);  // 1,920 ticks: 8F 00
   EXPECT_EQ(writeBytes(empty), bytesOf({'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0}) +
