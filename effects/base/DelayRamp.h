@@ -1,8 +1,9 @@
 #pragma once
-// A delay value ramped linearly towards a target over a fixed number of
-// control steps, as the four-line and the cascade choruses move their delay
-// times: each new target restarts the ramp from where it stands. Audio
-// thread, once per control step; nothing allocates.
+// A value ramped linearly towards a target over a fixed number of control
+// steps, as the four-line and the cascade choruses move their delay times
+// and the filter bank its cutoff and comb delays: each new target restarts
+// the ramp from where it stands. Audio thread, once per control step;
+// nothing allocates.
 
 #include "effects/base/Glides.h"
 
