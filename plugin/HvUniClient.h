@@ -33,8 +33,8 @@
 #include "plugin/sequencer/DerivedValueNetwork.h"
 #include "plugin/DisplaySources.h"
 #include "plugin/DisplayTables.h"
-#include "plugin/EngineBlock.h"
-#include "plugin/EngineHandshake.h"
+#include "plugin/engine/EngineBlock.h"
+#include "plugin/engine/EngineHandshake.h"
 #include "plugin/values/EngineInterfaces.h"
 #include "plugin/midi/HeldNoteInput.h"
 #include "plugin/sequencer/EngineRateFields.h"
@@ -54,9 +54,9 @@
 #include "plugin/model/ParameterCases.h"
 #include "plugin/values/ParameterRecord.h"
 #include "plugin/model/PatternParameters.h"
-#include "plugin/PresetCategory.h"
-#include "plugin/PresetNameCell.h"
-#include "plugin/PresetRandom.h"
+#include "plugin/state/PresetCategory.h"
+#include "plugin/state/PresetNameCell.h"
+#include "plugin/state/PresetRandom.h"
 #include "plugin/sequencer/SequencerControl.h"
 #include "plugin/sequencer/SequencerLaneLinks.h"
 #include "plugin/lanes/SequencerLanes.h"
@@ -432,7 +432,7 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   /** The same for a channel-aftertouch event and the aftertouch list. Audio thread. */
   void applyAftertouchAssignments(float value);
 
-  // --- Global settings (RegistrySettings.h/.cpp) -------------------------------------------
+  // --- Global settings (HvUniClientSettings.cpp; names in state/SettingNames.h) ------------
 
   // (The switches themselves, `ignoreProgramChange` and `ccMapRecallIsolate`, are with the settings below.)
   /** Writes the absent settings' defaults (the preset folders' among them) and applies the two switches. Constructing thread. */
@@ -440,7 +440,7 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   /** Sets global setting `index` (0 or 1; others do nothing) to `value`, storing it in the settings when `store`. User-interface thread. */
   void setGlobalSetting(int index, int value, bool store);
 
-  // --- Controller map (ControllerMap.h/.cpp) -----------------------------------------------
+  // --- Controller map (HvUniClientControllerMap.cpp; format in state/ControllerMapFormat.h) ---
 
   /** Writes the map's version, data id and the 128 lists (either pass of a two-pass write); null does nothing. Not the audio thread. */
   void writeCcMap(HvChunk* chunk) const;

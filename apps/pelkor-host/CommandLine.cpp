@@ -7,7 +7,7 @@
 
 #include "apps/pelkor-host/NoteList.h"
 #include "platform/gui/vstgui/MouseEvents.h"
-#include "plugin/HostTransport.h"
+#include "plugin/engine/HostTransport.h"
 
 namespace pelkor_host {
 

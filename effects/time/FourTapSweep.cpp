@@ -53,20 +53,6 @@ float fourTapInputGain() {
   return std::pow(10.0f, -level / 20.0f);
 }
 
-float preEmphasis(float x, float previous) { return f(1.53846 * d(x) - 0.35 * (d(previous) + kNewerDenormalGuard)); }
-
-float readTap(const float* line, int32_t writePosition, int32_t length, float delay) {
-  const double held = heldDelay(d(delay), static_cast<double>(length - 2));
-  const double whole = std::trunc(held);
-  const int32_t k = static_cast<int32_t>(whole);
-  int32_t r = writePosition - k;
-  if (r < 0) r += length;
-  int32_t before = r - 1;
-  if (before < 0) before += length;
-  const double a = d(line[before]);
-  return f(a + (d(line[r]) - a) * (1.0 - (held - whole)));
-}
-
 void laneSteps(const std::array<float, 4>& targets, FourLanes& delays, FourLanes& steps, float smoothingRate) {
   for (int j = 0; j < 4; ++j) {
     float current = delays.lane(j);

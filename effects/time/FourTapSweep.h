@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "effects/base/DenormalGuards.h"
+#include "effects/base/LineReads.h"
 #include "effects/time/FourLanes.h"
 
 /** The two LFOs and the tap depths they swing, in the field order of both choruses. */
@@ -38,13 +40,25 @@ struct FourTapSweep {
 float fourTapInputGain();
 
 /** The pre-emphasis of the line input: 1.53846 x − 0.35 (previous + 1e-18). */
-float preEmphasis(float x, float previous);
+inline float preEmphasis(float x, float previous) {
+  return static_cast<float>(1.53846 * static_cast<double>(x) -
+                            0.35 * (static_cast<double>(previous) + kNewerDenormalGuard));
+}
 
 /**
  * The tap `delay` samples behind the sample just written at `writePosition`
  * of a line of `length` samples, the delay held into 0..length − 2 (NaN as 0).
  */
-float readTap(const float* line, int32_t writePosition, int32_t length, float delay);
+inline float readTap(const float* line, int32_t writePosition, int32_t length, float delay) {
+  const double held = heldDelay(static_cast<double>(delay), static_cast<double>(length - 2));
+  const int32_t k = static_cast<int32_t>(held);  // held ≥ 0: the conversion truncates
+  int32_t r = writePosition - k;
+  if (r < 0) r += length;
+  int32_t before = r - 1;
+  if (before < 0) before += length;
+  const double a = static_cast<double>(line[before]);
+  return static_cast<float>(a + (static_cast<double>(line[r]) - a) * (1.0 - (held - static_cast<double>(k))));
+}
 
 /** Each lane's glide step towards its target over one control block; a step within ±1e-7 lands the lane at once. */
 void laneSteps(const std::array<float, 4>& targets, FourLanes& delays, FourLanes& steps, float smoothingRate);

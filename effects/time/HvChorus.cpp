@@ -33,9 +33,9 @@ inline float wrappedPhase(double phase) {
 // The interpolated read d samples past the write position (delay 511 − d).
 inline float readLine(const std::array<float, HvChorus::kLineLength>& line, int32_t writeIndex, float d) {
   const double held = heldDelay(static_cast<double>(d), kLongestRead);
-  const double whole = std::trunc(held);
-  const int32_t i = writeIndex + static_cast<int32_t>(whole);
-  const double fraction = held - whole;
+  const int32_t whole = static_cast<int32_t>(held);  // held ≥ 0: the conversion truncates
+  const int32_t i = writeIndex + whole;
+  const double fraction = held - static_cast<double>(whole);
   return static_cast<float>(static_cast<double>(line[static_cast<std::size_t>(i & kLineMask)]) * (1.0 - fraction) +
                             static_cast<double>(line[static_cast<std::size_t>((i + 1) & kLineMask)]) * fraction);
 }

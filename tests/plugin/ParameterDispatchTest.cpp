@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "plugin/AudioThread.h"
+#include "plugin/engine/AudioThread.h"
 #include "plugin/HvUniClient.h"
 #include "plugin/PluginEditor.h"
 #include "platform/vst/VstOpcodes.h"

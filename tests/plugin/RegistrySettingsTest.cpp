@@ -1,4 +1,4 @@
-#include "plugin/RegistrySettings.h"
+#include "plugin/state/SettingNames.h"
 
 #include <gtest/gtest.h>
 
