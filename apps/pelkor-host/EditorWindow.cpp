@@ -2,7 +2,7 @@
 
 #include "editor/window/InstallPelkorEditor.h"
 #include "host/HvRTASWrapperProcess.h"
-#include "plugin/PluginEditor.h"
+#include "plugin/display/PluginEditor.h"
 
 namespace pelkor_host {
 namespace {

@@ -40,8 +40,19 @@ TEST(Edit, TheWindowOnADisplayShowsWhatScreenshotShowsAndClosingItWritesWhatPlay
   constexpr int kX = 500;
   constexpr int kY = 400;
 
-  testing_support::BackgroundProgram edit(PELKOR_HOST_PROGRAM, folder.path().string(), {"edit", "--midi", "live.mid"},
-                                          {"DISPLAY=" + display.name(), leakSuppressions()});
+  // Screenshot's picture of the same state and click first, so that the
+  // live window is compared as soon as it shows it.
+  const host_program::HostRun shot =
+      host_program::runHost(folder, {"screenshot", "--png", "shot.png", "--click", std::to_string(kX) + "," + std::to_string(kY)});
+  ASSERT_EQ(shot.status, 0) << shot.err;
+  const window_pictures::Picture expected = window_pictures::readPng(folder.file("shot.png"));
+  ASSERT_EQ(expected.width, 1000);
+
+  // The X11 driver, whatever the environment names (a desktop's Wayland
+  // session is not the test's display).
+  testing_support::BackgroundProgram edit(
+      PELKOR_HOST_PROGRAM, folder.path().string(), {"edit", "--midi", "live.mid"},
+      {"DISPLAY=" + display.name(), "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER=x11", leakSuppressions()});
   testing_support::XClient x(display.name());
   ASSERT_TRUE(x.connected());
   const unsigned long window = x.findWindow("Pelkor", 60.0);
@@ -49,25 +60,41 @@ TEST(Edit, TheWindowOnADisplayShowsWhatScreenshotShowsAndClosingItWritesWhatPlay
 
   // Drawn once the background is there (the window starts black).
   window_pictures::Picture shown;
-  for (int tries = 0; tries < 300; ++tries) {
+  const auto drawnBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  do {
     shown = x.capture(window);
     if (shown.width == 1000 && shown.height == 702 && shown.at(5, 5) != CColor{0, 0, 0, 255}) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  } while (std::chrono::steady_clock::now() < drawnBy);
   ASSERT_EQ(shown.width, 1000);
   ASSERT_EQ(shown.height, 702);
   x.click(window, kX, kY);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  shown = x.capture(window);
 
-  const host_program::HostRun shot =
-      host_program::runHost(folder, {"screenshot", "--png", "shot.png", "--click", std::to_string(kX) + "," + std::to_string(kY)});
-  ASSERT_EQ(shot.status, 0) << shot.err;
-  const window_pictures::Picture expected = window_pictures::readPng(folder.file("shot.png"));
-  ASSERT_EQ(expected.width, 1000);
-  for (const Region& r : kStillRegions) {
-    EXPECT_LE(window_pictures::largestDifference(shown, expected, r.left, r.top, r.right, r.bottom), 2)
-        << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+  // A loaded machine may take a while to handle the click and draw: the
+  // regions are compared until they match, for at most a minute.
+  const auto largestDifferences = [&] {
+    std::vector<int> differences;
+    for (const Region& r : kStillRegions) {
+      differences.push_back(window_pictures::largestDifference(shown, expected, r.left, r.top, r.right, r.bottom));
+    }
+    return differences;
+  };
+  const auto within = [](const std::vector<int>& differences) {
+    for (int d : differences) {
+      if (d > 2) return false;
+    }
+    return true;
+  };
+  std::vector<int> differences;
+  const auto matchedBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  do {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    shown = x.capture(window);
+    differences = largestDifferences();
+  } while (!within(differences) && std::chrono::steady_clock::now() < matchedBy);
+  for (std::size_t i = 0; i < differences.size(); ++i) {
+    const Region& r = kStillRegions[i];
+    EXPECT_LE(differences[i], 2) << r.left << "," << r.top << "," << r.right << "," << r.bottom;
   }
 
   x.requestClose(window);
