@@ -57,6 +57,12 @@ inline ReadPoint linearReadPoint(double position, int32_t length) {
   return point;
 }
 
+/** The two-point read at `point`: line[index] + (line[next] − line[index]) × fraction, in double, rounded to float. */
+inline float interpolatedAt(const float* line, const ReadPoint& point) {
+  const double first = static_cast<double>(line[point.index]);
+  return static_cast<float>(first + (static_cast<double>(line[point.next]) - first) * point.fraction);
+}
+
 /** A per-frame delay held to what the line holds: 0..`longest` samples, NaN as 0. */
 inline double heldDelay(double delay, double longest) { return heldBetween(delay, 0.0, longest > 0.0 ? longest : 0.0); }
 

@@ -13,8 +13,8 @@
 #include <cstdint>
 
 #include "effects/base/ControlStepCounter.h"
+#include "effects/base/DelayRamp.h"
 #include "effects/base/HvEffect.h"
-#include "effects/time/DelayRamp.h"
 #include "effects/time/RateMultipliers.h"
 #include "foundation/HvBPMChangeInterface.h"
 #include "foundation/SampleBuffer.h"

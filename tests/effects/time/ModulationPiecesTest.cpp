@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "effects/base/DelayRamp.h"
 #include "effects/base/DenormalGuards.h"
 #include "effects/time/ChorusLineRead.h"
-#include "effects/time/DelayRamp.h"
 #include "effects/time/FirstOrderAllPass.h"
 #include "effects/time/FourLanes.h"
 #include "effects/time/OnePoleSmoother.h"

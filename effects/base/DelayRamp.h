@@ -1,8 +1,9 @@
 #pragma once
-// A delay value ramped linearly towards a target over a fixed number of
-// control steps, as the four-line and the cascade choruses move their delay
-// times: each new target restarts the ramp from where it stands. Audio
-// thread, once per control step; nothing allocates.
+// A value ramped linearly towards a target over a fixed number of control
+// steps, as the four-line and the cascade choruses move their delay times
+// and the filter bank its cutoff and comb delays: each new target restarts
+// the ramp from where it stands. Audio thread, once per control step;
+// nothing allocates.
 
 #include "effects/base/Glides.h"
 
@@ -24,8 +25,10 @@ struct DelayRamp {
     if (value != target) {
       target = value;
       remaining = steps;
-      step = static_cast<float>((static_cast<double>(target) - static_cast<double>(current)) /
-                                static_cast<double>(remaining));
+      // A ramp of one step or less lands at once (below): no step to divide out.
+      step = remaining > 1.0f ? static_cast<float>((static_cast<double>(target) - static_cast<double>(current)) /
+                                                   static_cast<double>(remaining))
+                              : 0.0f;
     }
     if (current == target) return false;
     // A ramp of one step or less (or none at all) lands at once.
