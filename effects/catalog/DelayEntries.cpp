@@ -8,6 +8,7 @@
 #include "effects/time/HvDelay.h"
 #include "effects/time/HvDoubleDelay.h"
 #include "effects/time/HvLevelDelay.h"
+#include "effects/time/HvPitchDelay.h"
 #include "effects/time/HvTonalDelay.h"
 
 namespace {
@@ -101,6 +102,28 @@ EffectEntry levelDelayEntry() {
   return entry;
 }
 
+EffectEntry pitchDelayEntry() {
+  EffectEntry entry;
+  entry.key = "HvPitchDelay";
+  entry.name = "Delay16";
+  entry.description = "pitch shifter of two windowed grains drifting through an eighth-beat line, with filtered feedback";
+  entry.form = ConstructorForm::withTable;
+  entry.create = createWithTable<HvPitchDelay>;
+  entry.tempoListener = true;
+  // Delay_Left 0.736842 is a ratio of 1.5, a fifth up; the triangle window.
+  const std::string shift = "--set Delay_Left=0.736842 --set Delay_Right=0.8 ";
+  entry.recipes = {
+      {"active", shift + "--set Feedback=0.3 --mix 1"},
+      {"idle", shift + "--set Feedback=0.3 --mix 0"},
+      {"feedback at 1", shift + "--set Feedback=1 --mix 1"},
+  };
+  // The feedback keeps 0.29 of each grain (62.5 ms at 120 BPM): gone within a second.
+  entry.tailSeconds = 2.0;
+  // A grain delay has no sox counterpart; the nearest is its pitch shift.
+  entry.sox = {"pitch", "702", false};
+  return entry;
+}
+
 }  // namespace
 
 void addDelayEntries(std::vector<EffectEntry>& entries) {
@@ -108,4 +131,5 @@ void addDelayEntries(std::vector<EffectEntry>& entries) {
   entries.push_back(tonalDelayEntry());
   entries.push_back(doubleDelayEntry());
   entries.push_back(levelDelayEntry());
+  entries.push_back(pitchDelayEntry());
 }
