@@ -7,6 +7,7 @@
 #include "effects/catalog/CatalogFamilies.h"
 #include "effects/time/HvDelay.h"
 #include "effects/time/HvDoubleDelay.h"
+#include "effects/time/HvFilterDelayTaln.h"
 #include "effects/time/HvLevelDelay.h"
 #include "effects/time/HvPitchDelay.h"
 #include "effects/time/HvTonalDelay.h"
@@ -124,6 +125,25 @@ EffectEntry pitchDelayEntry() {
   return entry;
 }
 
+EffectEntry filterDelayEntry() {
+  EffectEntry entry;
+  entry.key = "HvFilterDelayTaln";
+  entry.name = "filterdelay";
+  entry.description = "tempo-synced stereo delay through a resonant filter blended from low-pass towards high-pass";
+  entry.form = ConstructorForm::withTable;
+  entry.create = createWithTable<HvFilterDelayTaln>;
+  // The default Size, without a table, is 2/3 of a beat: 1/3 s at 120 BPM.
+  entry.recipes = {
+      {"active", "--set Feedback=0.5 --mix 1"},
+      {"idle", "--set Feedback=0.5 --mix 0"},
+      {"feedback at 1", "--set Feedback=1 --mix 1"},
+  };
+  // Each repeat keeps 0.45 of the last, every third of a second.
+  entry.tailSeconds = 8.0;
+  entry.sox = {"echo", "1 1 333.3 0.45", true};
+  return entry;
+}
+
 }  // namespace
 
 void addDelayEntries(std::vector<EffectEntry>& entries) {
@@ -132,4 +152,5 @@ void addDelayEntries(std::vector<EffectEntry>& entries) {
   entries.push_back(doubleDelayEntry());
   entries.push_back(levelDelayEntry());
   entries.push_back(pitchDelayEntry());
+  entries.push_back(filterDelayEntry());
 }
