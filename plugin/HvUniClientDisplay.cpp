@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <mutex>
 
-#include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
+#include "plugin/engine/AudioThread.h"
 #include "plugin/scales/ScaleLookups.h"
 
 namespace {
@@ -204,3 +204,13 @@ void HvUniClient::pitchLaneEdited() {
   const std::lock_guard<std::mutex> lock(displayMutex_);
   refreshPitchDisplay(displaySources.read());
 }
+
+void HvUniClient::runLaneCommandsFromEditor() { runPendingLaneCommands(); }
+
+void HvUniClient::loadRandomPresetFromEditor() { loadRandomPreset(); }
+
+void HvUniClient::updateDisplaysFromEditor() { updateDisplayArrays(); }
+
+bool HvUniClient::takeContextRedrawRequest() { return system.redrawRequest.exchange(false, std::memory_order_relaxed); }
+
+void HvUniClient::randomizeParametersFromEditor() { randomizeParameters(); }

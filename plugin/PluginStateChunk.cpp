@@ -7,10 +7,10 @@
 #include <string>
 
 #include "foundation/HvChunk.h"
-#include "plugin/AudioThread.h"
-#include "plugin/EngineHandshake.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/PluginEditor.h"
+#include "plugin/display/PluginEditor.h"
+#include "plugin/engine/AudioThread.h"
+#include "plugin/engine/EngineHandshake.h"
 #include "plugin/model/PatternParameters.h"
 #include "plugin/state/SampleSearch.h"
 #include "plugin/state/StateChunk.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "apps/pelkor-host/NoteList.h"
-#include "plugin/HostTransport.h"
+#include "plugin/engine/HostTransport.h"
 
 namespace pelkor_host {
 

@@ -25,8 +25,10 @@ struct DelayRamp {
     if (value != target) {
       target = value;
       remaining = steps;
-      step = static_cast<float>((static_cast<double>(target) - static_cast<double>(current)) /
-                                static_cast<double>(remaining));
+      // A ramp of one step or less lands at once (below): no step to divide out.
+      step = remaining > 1.0f ? static_cast<float>((static_cast<double>(target) - static_cast<double>(current)) /
+                                                   static_cast<double>(remaining))
+                              : 0.0f;
     }
     if (current == target) return false;
     // A ramp of one step or less (or none at all) lands at once.

@@ -10,6 +10,7 @@
 #include "effects/time/HvLooperX.h"
 #include "effects/time/HvLooperX2.h"
 #include "effects/time/HvRepeater.h"
+#include "effects/time/HvReverseDelay.h"
 #include "effects/time/HvReverserX.h"
 #include "effects/time/HvScratchLooper.h"
 #include "effects/time/HvTapeFingerX.h"
@@ -193,6 +194,26 @@ EffectEntry stretcherEntry() {
   return entry;
 }
 
+EffectEntry reverseDelayEntry() {
+  EffectEntry entry;
+  entry.key = "HvReverseDelay";
+  entry.name = "HvEffect unspecified";  // the class keeps the base's name, and its parameter the base's
+  entry.description = "plays each segment of a share of four beats backwards, one segment late";
+  entry.form = ConstructorForm::contextOnly;
+  entry.create = createFromContext<HvReverseDelay>;
+  entry.tempoListener = true;
+  entry.unnamedParameters = {0};
+  // Segments of a beat; it needs no gate.
+  entry.recipes = {
+      {"active", "--set 0=0.25 --mix 1"},
+      {"idle", "--set 0=0.25 --mix 0"},
+  };
+  // The burst comes back reversed one segment after it was recorded, then the stores play the silence.
+  entry.tailSeconds = 2.0;
+  entry.sox = {"reverse", "", false};
+  return entry;
+}
+
 }  // namespace
 
 void addLooperEntries(std::vector<EffectEntry>& entries) {
@@ -204,6 +225,7 @@ void addLooperEntries(std::vector<EffectEntry>& entries) {
                                   "plays the newest input backwards in tempo-synced segments, its level falling"));
   entries.push_back(reverserEntry("HvReverserX2", createWithTable<HvReverserX2>,
                                   "captures a tempo-synced segment, then plays each one backwards from full level"));
+  entries.push_back(reverseDelayEntry());
   entries.push_back(repeaterEntry());
   entries.push_back(stretcherEntry());
   entries.push_back(tapeStopEntry());

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "effects/base/DenormalGuards.h"
 #include "effects/base/DisplayForms.h"
 #include "effects/base/EffectForms.h"
 #include "effects/base/EffectValueFormat.h"
@@ -22,17 +21,8 @@ const char* const kParameterNames[HvLooperX::kParameterCount] = {"Size", "Direct
 constexpr int32_t kSizeThreshold = 32;
 constexpr float kRestartFrames = 64.0f;
 constexpr float kRestartStep = 1.0f / 64.0f;  // 0.015625
-constexpr float kFilterDamping = 0.73f;
 
 int32_t barOf(float samplesPerBeat) { return static_cast<int32_t>(samplesPerBeat * 4.0f); }
-
-// The playback low-pass of one channel, coefficient g.
-inline float lowPass(float x, float* node, float g) {
-  node[0] = static_cast<float>(static_cast<double>(x) + kNewerDenormalGuard) - node[1] * kFilterDamping - node[2];
-  node[1] = node[0] * g + node[1];
-  node[2] = node[1] * g + node[2];
-  return node[2];
-}
 
 }  // namespace
 
@@ -121,16 +111,8 @@ void HvLooperX::setParameter(int index, float value) {
       applyDecay();
       break;
     default:
-      switch (gateValue.receive(value)) {
-        case TriggerAction::stop:
-          stop();
-          break;
-        case TriggerAction::start:
-          captureLoop();
-          break;
-        case TriggerAction::none:
-          break;
-      }
+      followTrigger(
+          gateValue, value, [this] { stop(); }, [this] { captureLoop(); });
       break;
   }
 }
@@ -241,8 +223,8 @@ void HvLooperX::process(float* left, float* right, int frames) {
       xL = forwardSeamSample(preRollLeft.data, loopLeft.data, i, loopLength, crossfadeLength, barLength);
       xR = forwardSeamSample(preRollRight.data, loopRight.data, i, loopLength, crossfadeLength, barLength);
     }
-    float yL = lowPass(xL, filterLeft, g);
-    float yR = lowPass(xR, filterRight, g);
+    float yL = slowedLowPass(xL, filterLeft, g);
+    float yR = slowedLowPass(xR, filterRight, g);
     if (restartFade > 0.0f) {
       restartFade -= 1.0f;
       const float f = restartFade * kRestartStep;

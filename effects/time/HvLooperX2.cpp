@@ -109,16 +109,8 @@ void HvLooperX2::setParameter(int index, float value) {
       pitchChange = nearTheMiddle(v) ? 1.0f : static_cast<float>((static_cast<double>(v) - 0.5) * 0.3 + 1.0);
       break;
     default:
-      switch (gateValue.receive(value)) {
-        case TriggerAction::stop:
-          stop();
-          break;
-        case TriggerAction::start:
-          captureLoop();
-          break;
-        case TriggerAction::none:
-          break;
-      }
+      followTrigger(
+          gateValue, value, [this] { stop(); }, [this] { captureLoop(); });
       break;
   }
 }
@@ -252,13 +244,8 @@ void HvLooperX2::process(float* left, float* right, int frames) {
     }
   }
 
-  const MixGainRamp ramp = mixGlide.beginBlock(frames);
-  double dry = ramp.dry;
-  for (int n = 0; n < frames; ++n) {
-    dry += ramp.dryStep;
-    left[n] = static_cast<float>(left[n] * dry);
-    right[n] = static_cast<float>(right[n] * dry);
-  }
+  MixGainRamp ramp = mixGlide.beginBlock(frames);
+  ramp.scaleByDry(left, right, frames);
 
   double wet = ramp.wet;
   for (int n = 0; n < frames; ++n) {

@@ -128,16 +128,8 @@ void HvScratchLooper::setParameter(int index, float value) {
       setLoopSize(value);
       break;
     case kGate:
-      switch (gateValue.receive(value)) {
-        case TriggerAction::stop:
-          stop();
-          break;
-        case TriggerAction::start:
-          capture();
-          break;
-        case TriggerAction::none:
-          break;
-      }
+      followTrigger(
+          gateValue, value, [this] { stop(); }, [this] { capture(); });
       break;
     default:
       if (v != *pending[index]) {
@@ -225,13 +217,8 @@ void HvScratchLooper::process(float* left, float* right, int frames) {
   writeRing(left, right, frames);
   if (!active) return;
 
-  const MixGainRamp ramp = mixGlide.beginBlock(frames);
-  double dry = ramp.dry;
-  for (int n = 0; n < frames; ++n) {
-    dry += ramp.dryStep;
-    left[n] = static_cast<float>(left[n] * dry);
-    right[n] = static_cast<float>(right[n] * dry);
-  }
+  MixGainRamp ramp = mixGlide.beginBlock(frames);
+  ramp.scaleByDry(left, right, frames);
   if (retrigger && blendFrames == 0) {
     takeOver(kFastSpinInPlay);
     blendFrames = kBlendFrames;

@@ -9,24 +9,12 @@
 #include "effects/base/EffectValueFormat.h"
 #include "effects/base/Glides.h"
 #include "effects/base/HeldValues.h"
+#include "effects/base/LineSizing.h"
 #include "effects/base/LineReads.h"
 #include "effects/base/NoteValueParameters.h"
+#include "effects/time/LooperPieces.h"
 #include "foundation/HvSystemInfo.h"
 #include "foundation/NoteValueTables.h"
-
-namespace {
-
-constexpr float kFilterDamping = 0.73f;
-
-// One filter tick of a channel: the two-pole low-pass with coefficient k.
-inline float lowPass(float input, float* node, float k) {
-  node[0] = static_cast<float>(static_cast<double>(input) + kNewerDenormalGuard - kFilterDamping * node[1] - node[2]);
-  node[1] = node[0] * k + node[1];
-  node[2] = node[1] * k + node[2];
-  return node[2];
-}
-
-}  // namespace
 
 HvTapeFingerX::HvTapeFingerX(int id, HvSystemInfo* context, const NoteValueSplit* table)
     : HvEffect(id, kParameterCount, context, tableOrDefault(table, wholeNoteTable())) {
@@ -54,8 +42,8 @@ HvTapeFingerX::~HvTapeFingerX() {
 void HvTapeFingerX::sizeTape(bool newRate) {
   // Sixteen beats at the slowest tempo (45 BPM) and one frame: 940,801 frames at 44.1 kHz.
   const int32_t frames = static_cast<int32_t>(context->sampleRate / 0.75f) * 16 + 1;
-  tapeLeft.resizeFloatBuffer(frames);
-  tapeRight.resizeFloatBuffer(frames);
+  growLine(tapeLeft, frames);
+  growLine(tapeRight, frames);
   if (newRate) {
     tapeLeft.clear();
     tapeRight.clear();
@@ -99,16 +87,8 @@ void HvTapeFingerX::setParameter(int index, float value) {
       break;
     }
     default:
-      switch (lastTrigger.receive(value)) {
-        case TriggerAction::stop:
-          stop();
-          break;
-        case TriggerAction::start:
-          startStop();
-          break;
-        case TriggerAction::none:
-          break;
-      }
+      followTrigger(
+          lastTrigger, value, [this] { stop(); }, [this] { startStop(); });
       break;
   }
 }
@@ -218,8 +198,8 @@ void HvTapeFingerX::process(float* left, float* right, int frames) {
     const float f = static_cast<float>(point.fraction);
     const float sL = tapeL[point.index] + (tapeL[point.next] - tapeL[point.index]) * f;
     const float sR = tapeR[point.index] + (tapeR[point.next] - tapeR[point.index]) * f;
-    float outL = lowPass(sL, filterLeft, k) * g;
-    float outR = lowPass(sR, filterRight, k) * g;
+    float outL = slowedLowPass(sL, filterLeft, k) * g;
+    float outR = slowedLowPass(sR, filterRight, k) * g;
     outL = outL * (1.0f - fade) + heldLeft * fade;
     outR = outR * (1.0f - fade) + heldRight * fade;
     heldLeft = outL;

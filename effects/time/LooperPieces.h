@@ -1,11 +1,13 @@
 #pragma once
 // What the loopers share: a ring unrolled oldest first (into the pre-roll or
-// the loop at a capture), and the forward seam that blends the end of a loop
-// into the input that preceded its start. Audio thread; nothing allocates.
+// the loop at a capture), the forward seam that blends the end of a loop into
+// the input that preceded its start, and the two-pole low-pass that darkens a
+// slowed loop or tape. Audio thread; nothing allocates.
 
 #include <algorithm>
 #include <cstdint>
 
+#include "effects/base/DenormalGuards.h"
 #include "effects/base/HeldValues.h"
 
 /** Copies a ring of `length` frames into `out` oldest first: frames `oldest` .. length − 1, then 0 .. oldest − 1. */
@@ -28,4 +30,18 @@ inline float forwardSeamSample(const float* preRoll, const float* loop, int32_t 
   const float weight = (blend - static_cast<float>(ahead)) / blend;
   const int32_t pre = heldIndex(static_cast<double>(bar - ahead), bar);
   return preRoll[pre] * weight + loop[i] * (1.0f - weight);
+}
+
+/**
+ * One tick of the state-variable low-pass with damping 0.73 that the looper
+ * and the tape-stop play through, coefficient `g` (0.1 to 1, from the speed):
+ * high = x + 1e-18 − 0.73 band − low, band += g high, low += g band, each node
+ * stored as a float; answers the low node. `node` holds high, band and low.
+ */
+inline float slowedLowPass(float x, float* node, float g) {
+  constexpr double kDamping = static_cast<double>(0.73f);
+  node[0] = static_cast<float>(static_cast<double>(x) + kNewerDenormalGuard - kDamping * node[1] - node[2]);
+  node[1] = node[0] * g + node[1];
+  node[2] = node[1] * g + node[2];
+  return node[2];
 }

@@ -13,7 +13,7 @@
 #include "foundation/HvBPMChangeInterface.h"
 #include "foundation/HvSystemInfo.h"
 #include "foundation/RegisteredBufferList.h"
-#include "plugin/EngineBlock.h"
+#include "plugin/engine/EngineBlock.h"
 #include "plugin/midi/MidiEventRecord.h"
 #include "plugin/midi/MidiInputQueue.h"
 #include "plugin/midi/MidiOutBuffer.h"

@@ -1,4 +1,4 @@
-#include "plugin/DispatchDueNotes.h"
+#include "plugin/engine/DispatchDueNotes.h"
 
 void dispatchDueNotes(NoteQueue& queue, HvSimpleMidiManagerBase& voices, MidiOutBuffer& midiOut,
                       uint32_t tickLength, int32_t tickOffset) {

@@ -1,4 +1,4 @@
-#include "plugin/EngineBlock.h"
+#include "plugin/engine/EngineBlock.h"
 
 #include <algorithm>
 #include <atomic>
@@ -7,7 +7,7 @@
 #include "effects/base/HvEffect.h"
 #include "foundation/HvBPMChangeInterface.h"
 #include "foundation/HvSystemInfo.h"
-#include "plugin/DispatchDueNotes.h"
+#include "plugin/engine/DispatchDueNotes.h"
 #include "plugin/midi/MidiEventRecord.h"
 #include "plugin/midi/MidiInputQueue.h"
 #include "plugin/midi/MidiOutBuffer.h"

@@ -1,8 +1,8 @@
-#include "plugin/RateAndTempoSetup.h"
+#include "plugin/engine/RateAndTempoSetup.h"
 
 #include "effects/base/HvEffect.h"
 #include "foundation/HvSystemInfo.h"
-#include "plugin/ReappliedParameters.h"
+#include "plugin/engine/ReappliedParameters.h"
 #include "plugin/sequencer/EngineRateFields.h"
 #include "plugin/synth/SynthVoices.h"
 #include "plugin/values/EngineInterfaces.h"

@@ -1,4 +1,4 @@
-#include "plugin/EngineBlock.h"
+#include "plugin/engine/EngineBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/plugin/EngineBlockRig.h"
+#include "tests/plugin/engine/EngineBlockRig.h"
 
 namespace {
 

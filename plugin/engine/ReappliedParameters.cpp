@@ -1,4 +1,4 @@
-#include "plugin/ReappliedParameters.h"
+#include "plugin/engine/ReappliedParameters.h"
 
 // Kept in the engine's order, which starts with the page switches: a case may
 // read what an earlier one derived. The loop zones among them are sent 0.

@@ -1,4 +1,4 @@
-#include "plugin/HostTransport.h"
+#include "plugin/engine/HostTransport.h"
 
 #include <algorithm>
 #include <cmath>

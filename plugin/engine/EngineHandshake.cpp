@@ -1,4 +1,4 @@
-#include "plugin/EngineHandshake.h"
+#include "plugin/engine/EngineHandshake.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "plugin/AudioThread.h"
+#include "plugin/engine/AudioThread.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "foundation/HvSystemInfo.h"
 #include "foundation/RegisteredBufferList.h"
-#include "plugin/RateAndTempoSetup.h"
+#include "plugin/engine/RateAndTempoSetup.h"
 #include "plugin/sequencer/DerivedValueNetwork.h"
 #include "plugin/sequencer/EngineRateFields.h"
 #include "plugin/synth/HvSimpleMidiManager.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "plugin/DispatchDueNotes.h"
+#include "plugin/engine/DispatchDueNotes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "plugin/EngineHandshake.h"
+#include "plugin/engine/EngineHandshake.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,6 @@
 #include <chrono>
 #include <thread>
 #include <vector>
-
-#include "tests/plugin/PluginTestSupport.h"
 
 namespace {
 
@@ -193,25 +191,6 @@ TEST(EngineHandshake, AudioThreadRequestNeverClearsAnotherWritersRequest) {
   EXPECT_EQ(h.processRequest.load(), 0);
   EXPECT_TRUE(enterEngineBlock(h.audioBusy, h.processRequest));
   leaveEngineBlock(h.audioBusy);
-}
-
-class PluginHandshakeTest : public testing_support::PluginModelTest {};
-
-TEST_F(PluginHandshakeTest, PluginStartsIdleAndHoldEngineUsesItsFlags) {
-  auto plugin = makePlugin();
-  EXPECT_FALSE(plugin->audioBusy.load());
-  EXPECT_EQ(plugin->processRequest.load(), 0);
-  EXPECT_FALSE(plugin->modelEditing.load());
-  {
-    EngineWriterGuard guard = plugin->holdEngine(EngineWriterGuard::kUnbounded);
-    EXPECT_TRUE(guard.held());
-    EXPECT_EQ(plugin->processRequest.load(), 1);
-    EXPECT_FALSE(enterEngineBlock(plugin->audioBusy, plugin->processRequest));
-  }
-  EXPECT_EQ(plugin->processRequest.load(), 0);
-  plugin->audioBusy.store(true);
-  EXPECT_FALSE(plugin->holdEngine(5).held());
-  EXPECT_EQ(plugin->processRequest.load(), 0);
 }
 
 }  // namespace

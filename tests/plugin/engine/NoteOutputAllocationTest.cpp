@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plugin/DispatchDueNotes.h"
+#include "plugin/engine/DispatchDueNotes.h"
 #include "plugin/midi/MidiOutBuffer.h"
 #include "plugin/midi/NoteQueue.h"
 #include "tests/support/AllocationCounter.h"

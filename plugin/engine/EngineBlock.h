@@ -14,7 +14,7 @@
 #include "platform/vst/VstOpcodes.h"
 #include "platform/vst/VstTimeInfo.h"
 #include "platform/vst/VstTypes.h"
-#include "plugin/HostTransport.h"
+#include "plugin/engine/HostTransport.h"
 
 class HvEffect;
 class HvSimpleMidiManagerBase;

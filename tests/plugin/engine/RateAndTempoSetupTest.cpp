@@ -1,4 +1,4 @@
-#include "plugin/RateAndTempoSetup.h"
+#include "plugin/engine/RateAndTempoSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "foundation/HvSystemInfo.h"
 #include "foundation/RegisteredBufferList.h"
-#include "plugin/ReappliedParameters.h"
+#include "plugin/engine/ReappliedParameters.h"
 #include "plugin/sequencer/EngineRateFields.h"
 #include "plugin/synth/HvSimpleMidiManager.h"
 #include "plugin/synth/SynthVoices.h"
