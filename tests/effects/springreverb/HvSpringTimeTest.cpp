@@ -22,17 +22,6 @@ using namespace gated_effects;
 
 enum Parameter { kDecay = 0, kLen = 1, kLoCut = 2, kHiCut = 3, kMix = 4 };
 
-Stereo noiseOf(std::size_t frames, uint32_t seed, float level = 0.5f) {
-  Stereo noise(frames);
-  for (std::size_t n = 0; n < frames; ++n) {
-    seed = seed * 1664525u + 1013904223u;
-    noise.left[n] = level * (static_cast<float>(seed >> 8) / 8388608.0f - 1.0f);
-    seed = seed * 1664525u + 1013904223u;
-    noise.right[n] = level * (static_cast<float>(seed >> 8) / 8388608.0f - 1.0f);
-  }
-  return noise;
-}
-
 bool allFinite(const std::vector<float>& samples) {
   for (float x : samples) {
     if (!std::isfinite(x)) return false;
@@ -79,7 +68,7 @@ TEST(SpringConstruction, NamesDefaultsLinesAndRegionsAtEachRate) {
     EXPECT_EQ(0, std::memcmp(effect->getPrimeIndexTable().data(), sharedPrimeTables().primeIndexTable.data(),
                              sizeof(float) * PrimeTables::kIndexCount));
     // Fresh, it is silent: the mix's levels are not set yet.
-    Stereo signal = noiseOf(3000, 3);
+    Stereo signal = seededNoise(3000, 3);
     owner.run(*effect, signal);
     EXPECT_EQ(signal.left, std::vector<float>(3000, 0.0f));
     EXPECT_EQ(signal.right, std::vector<float>(3000, 0.0f));
@@ -123,7 +112,7 @@ TEST(SpringProcess, MonoOutIgnoresTheRightInputAndBlocksEqualFramesOneByOne) {
   HvSpringTime blocks(1, &owner.context, nullptr);
   HvSpringTime frames(2, &owner.context, nullptr);
   for (HvSpringTime* effect : {&blocks, &frames}) effect->setMix(0.5f);
-  Stereo input = noiseOf(9001, 7);
+  Stereo input = seededNoise(9001, 7);
   input.left[0] = 1.0f;
   Stereo inBlocks = input;
   owner.run(blocks, inBlocks, 200);
@@ -146,7 +135,7 @@ TEST(SpringProcess, ThePlainDelayReadsItsTruncatedDelayBackOrOneLessBelowIt) {
   const SpringLine& line = effect.getPlainLine();
   const int length = line.length;
   const std::size_t total = static_cast<std::size_t>(length) + 2000;
-  const Stereo input = noiseOf(total, 11);
+  const Stereo input = seededNoise(total, 11);
   std::vector<float> written(total);
   int checkedAbove = 0;
   int checkedBelow = 0;
@@ -185,7 +174,7 @@ TEST(SpringMended, ARateChangeCarriesTheDelaysLoopGainAndCutsToTheNewRate) {
   effect.setMix(0.5f);
   owner.changeRate(effect, 196000.0f);
   effect.setParameter(kLen, 1.0f);
-  Stereo burst = noiseOf(20000, 5);
+  Stereo burst = seededNoise(20000, 5);
   owner.run(effect, burst);
   const float highRateDelay = effect.getBaseDelay();
   owner.changeRate(effect, 11050.0f);
@@ -222,7 +211,7 @@ TEST(SpringMended, OutOfRangeValuesStayInsideTheTablesAndTheLines) {
         EXPECT_GE(coefficient, 0.0f);
         EXPECT_LE(coefficient, 1.0f);
       }
-      Stereo signal = noiseOf(4000, 9);
+      Stereo signal = seededNoise(4000, 9);
       owner.run(effect, signal);
       EXPECT_TRUE(allFinite(signal.left));
     }
