@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/rtas/MidiPacket.h"
+#include "tests/editor/window/SectionProbes.h"
 #include "tests/support/EditorRig.h"
 #include "widgets/controls/HvOptionMenu.h"
 
@@ -58,15 +58,12 @@ TEST(LoopBarSwitch, TheOverlayShowsExactlyInIndividualMode) {
 
 TEST(LoopBar, ACursorNeverPassesTheDraggedLoopEnd) {
   EditorRig rig;
-  rig.host().setPlaying(true);
-  rig.hosted().deliverMidi(makeMidiPacket(0x90, 40, 100));
-  rig.idle(200);
+  playHoldingE1(rig);
   HvZoneHandlerInterface& zones = rig.plugin().sequencerLanes.pitchLoopBar;
   ASSERT_GT(zones.zoneCount(), 0);
-  const HvZone* loop = (*zones.zoneList())[0];
-  const CCoord end = 172 + 18 * loop->getHigh() + 17;
+  const CCoord end = 172 + 18 * EditorRig::zoneRange(zones).second + 17;
   rig.drag(CPoint(end, 54), CPoint(172 + 18 * 15 + 9, 54));
-  EXPECT_EQ(loop->getHigh(), 15);
+  ASSERT_EQ(EditorRig::zoneRange(zones).second, 15);
   HvControl* cursor = rig.controlOf(362);
   ASSERT_NE(cursor, nullptr);
   // Two rounds of the loop: the cursor goes back to its start twice.

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/editor/window/SectionProbes.h"
 #include "tests/support/EditorRig.h"
 #include "widgets/controls/HvOptionMenu.h"
 
@@ -12,12 +13,6 @@ namespace editor_window_tests {
 namespace {
 
 using testing_support::EditorRig;
-
-std::string menuText(HvControl* control) {
-  char text[256] = {};
-  dynamic_cast<HvOptionMenu&>(*control).getCurrent(text, sizeof text);
-  return text;
-}
 
 TEST(Transport, PlaySendsItsStateUnscaledAndLights) {
   EditorRig rig;
@@ -115,10 +110,7 @@ TEST(Transport, OnlyTheShownTracksInternalModulationButtonTakesTheMouse) {
 TEST(Transport, InfoTextsShowWhileTheMouseRests) {
   EditorRig rig;
   rig.idle(2);
-  const struct {
-    CCoord x, y;
-    const char* text;
-  } cases[] = {
+  expectInfoTexts(rig, {
       {142, 569, "internal modulation On/Off"},
       {36, 578, "all modulations off"},
       {894, 611, "play button"},
@@ -130,8 +122,7 @@ TEST(Transport, InfoTextsShowWhileTheMouseRests) {
       {866, 307, "sequencer speed / resolution of one step"},
       {860, 556, "manual Step action"},
       {930, 556, "mute action"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(rig.infoLineAt(c.x, c.y), c.text) << c.text;
+  });
   // The settings page's controls show theirs only while their page is shown.
   rig.plugin().setParameter(518, 0.0f);  // the synthesizer page
   rig.idle(2);
