@@ -16,8 +16,9 @@ void LaneGroupPlayback::readZone(float pattern) {
   // A pattern beyond the container's handlers (only a file can give one)
   // loops over the whole row rather than some other pattern's zone.
   if (handler < 0 || handler >= loopBar_->getHandlerCount()) return;
-  loopBar_->setEditIndex(handler);
-  loopBar_->setCurrentIndex(handler);
+  // Stored only when they change: each store is a full fence on the audio thread.
+  if (loopBar_->getEditIndex() != handler) loopBar_->setEditIndex(handler);
+  if (loopBar_->getCurrentIndex() != handler) loopBar_->setCurrentIndex(handler);
   const HvFloatZoneHandler* current = loopBar_->currentHandler();
   if (current == nullptr) return;
   zoneLow = current->lowKeys[0].load(std::memory_order_relaxed);
