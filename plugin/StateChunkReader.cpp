@@ -149,9 +149,19 @@ void showRefusal(Refusal refusal) {
 // ---- the applying pass ----------------------------------------------------------
 // Runs over a chunk the checking pass accepted, so its reads stay inside it.
 
-const ControlDescriptor* findById(const std::vector<ControlDescriptor*>& list, int32_t id) {
-  for (const ControlDescriptor* descriptor : list) {
-    if (descriptor->stateId == id) return descriptor;
+/**
+ * The descriptor of record `id`, searched from `next` on and round: records
+ * come in list order, so each is found at once (a plain search from the
+ * start made a state's read quadratic in its records). `next` moves past it.
+ */
+const ControlDescriptor* findById(const std::vector<ControlDescriptor*>& list, int32_t id, std::size_t& next) {
+  const std::size_t size = list.size();
+  for (std::size_t k = 0; k < size; ++k) {
+    const std::size_t i = (next + k) % size;
+    if (list[i]->stateId == id) {
+      next = i + 1;
+      return list[i];
+    }
   }
   return nullptr;
 }
@@ -177,8 +187,9 @@ int readObjectRecord(HvChunk& chunk, HvChunkableClass& object, int32_t n, bool s
 void applyRecords(HvChunk& chunk, int bank, const StateReadOptions& options, StateChunkModel& model) {
   const bool fullRestore = options.fullRestore;
   const std::vector<ControlDescriptor*>& list = model.stateList(bank);
+  std::size_t next = 0;
   for (int32_t id = chunk.readInt(); id != F::kEndOfRecords; id = chunk.readInt()) {
-    const ControlDescriptor* descriptor = findById(list, id);
+    const ControlDescriptor* descriptor = findById(list, id, next);
     const int32_t n = chunk.readInt();
     const bool applies = descriptor != nullptr && (!descriptor->keptInRegistry || fullRestore);
     if (descriptor != nullptr && descriptor->linkedObject != nullptr) {
@@ -267,9 +278,11 @@ void applyTail(HvChunk& chunk, int bank, int32_t version, bool fullRestore, bool
   }
   if (tail >= 15) {
     if (bank == 0) {
+      float defaults[F::kPatternColumns];
+      for (int position = 0; position < F::kPatternColumns; ++position) defaults[position] = model.patternDefault(position);
       for (int pattern = 0; pattern < F::kPatternRows; ++pattern) {
         for (int position = 0; position < F::kPatternColumns; ++position) {
-          model.setPatternValue(pattern, position, model.patternDefault(position));
+          model.setPatternValue(pattern, position, defaults[position]);
         }
       }
     }

@@ -214,9 +214,7 @@ void HvStepLine::writeChunk(HvChunk* chunk) {
   chunk->writeInt(steps);
   chunk->writeInt(currentRow.load());
   chunk->writeInt(integerPart(max.load()));
-  for (int r = 0; r < writtenRows; ++r) {
-    for (int i = 0; i < steps; ++i) chunk->writeFloat(rows[static_cast<size_t>(r)][i]);
-  }
+  for (int r = 0; r < writtenRows; ++r) chunk->writeFloats(rows[static_cast<size_t>(r)].get(), steps);
 }
 
 int HvStepLine::readChunk(HvChunk* chunk, bool skip) {
@@ -252,9 +250,7 @@ bool HvStepLine::takeRecordValues(HvChunk& chunk, int recordRows, int recordStep
     // A new shape is filled aside and swapped in whole.
     Grid grid = allocateGrid(recordSteps, recordRows, defaultValue);
     if (grid.empty()) return false;
-    for (auto& row : grid) {
-      for (int i = 0; i < recordSteps; ++i) row[i] = chunk.readFloat();
-    }
+    for (auto& row : grid) chunk.readFloats(row.get(), recordSteps);
     rows = std::move(grid);
     steps = recordSteps;
     rowCount = recordRows;
@@ -266,10 +262,9 @@ bool HvStepLine::takeRecordValues(HvChunk& chunk, int recordRows, int recordStep
   for (int r = 0; r < std::max(recordRows, lineRows); ++r) {
     float* row = r < lineRows ? rows[static_cast<size_t>(r)].get() : nullptr;
     const int recordStepsInRow = r < recordRows ? recordSteps : 0;
-    for (int i = 0; i < recordStepsInRow; ++i) {
-      const float v = chunk.readFloat();
-      if (row != nullptr && i < steps) row[i] = v;
-    }
+    const int taken = row != nullptr ? std::min(recordStepsInRow, steps) : 0;
+    chunk.readFloats(row, taken);
+    chunk.skipWords(recordStepsInRow - taken);
     if (row != nullptr) {
       for (int i = std::min(recordStepsInRow, steps); i < steps; ++i) row[i] = defaultValue;
     }
