@@ -288,14 +288,20 @@ void applyTail(HvChunk& chunk, int bank, int32_t version, bool fullRestore, bool
     }
     const int32_t rows = chunk.readInt();
     const int32_t columns = chunk.readInt();
-    for (int32_t row = 0; row < rows; ++row) {
-      for (int32_t column = 0; column < columns; ++column) {
-        const float value = chunk.readFloat();
-        if (bank == 0 && row < F::kPatternRows && column < F::kPatternColumns) model.setPatternValue(row, column, value);
+    // Cell by cell: a table of 2^31 - 1 rows of no columns is no cells, not
+    // 2^31 turns of an empty loop (the checking pass held the cells to the words left).
+    const int64_t cells = static_cast<int64_t>(rows) * columns;
+    for (int64_t cell = 0; cell < cells; ++cell) {
+      const float value = chunk.readFloat();
+      const int64_t row = cell / columns;
+      const int64_t column = cell % columns;
+      if (bank == 0 && row < F::kPatternRows && column < F::kPatternColumns) {
+        model.setPatternValue(static_cast<int>(row), static_cast<int>(column), value);
       }
     }
     if (bank == 0) {
-      const int pattern = model.currentPattern();
+      // A session brings back the pattern it was saved at, with that row's values.
+      const int pattern = fullRestore ? model.takeStatePattern() : model.currentPattern();
       for (int position = 0; position < F::kPatternColumns; ++position) {
         const int tag = model.patternTag(position);
         if (tag >= 0) model.setParameter(tag, model.patternValue(pattern, position));

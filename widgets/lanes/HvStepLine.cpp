@@ -224,7 +224,7 @@ int HvStepLine::readChunk(HvChunk* chunk, bool skip) {
   chunk->readInt();
   const int32_t recordRows = chunk->readInt();
   const int32_t recordSteps = chunk->readInt();
-  chunk->readInt();  // the writer's current row: the engine chooses the row itself
+  const int32_t writtenRow = chunk->readInt();  // the engine chooses the row itself; its owner may follow the record
   const int32_t recordMax = chunk->readInt();
   // Every count is checked against what the buffer holds before anything changes.
   const int64_t values = static_cast<int64_t>(recordRows) * recordSteps;
@@ -241,6 +241,7 @@ int HvStepLine::readChunk(HvChunk* chunk, bool skip) {
     return kRecordRefused;
   }
   takeRecordMax(recordMax);
+  recordRow.store(writtenRow);
   return 1;
 }
 

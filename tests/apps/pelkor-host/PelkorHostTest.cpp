@@ -201,6 +201,16 @@ TEST(PelkorHost, ASavedSessionRestoresAndSavesAgainByteForByte) {
   EXPECT_EQ(readFile(folder.file("two.ses")), one);
 }
 
+// The default render holds E1, which selects pattern 4: its session came
+// back at the restoring instance's pattern 0 and saved another state.
+TEST(PelkorHost, ADefaultRendersSessionRestoresAndSavesAgainByteForByte) {
+  TempDir folder;
+  ASSERT_EQ(runHost(folder, {"render", "--quiet", "--session-out", "one.ses"}).status, 0);
+  const HostRun again = runHost(folder, {"render", "--quiet", "--session-in", "one.ses", "--session-out", "two.ses"});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(readFile(folder.file("two.ses")), readFile(folder.file("one.ses")));
+}
+
 TEST(PelkorHost, StateGoesOnInItsOrderWhateverTheOrderOfTheOptions) {
   TempDir folder;
   ASSERT_EQ(runHost(folder, {"render", "--quiet", "--seconds", "0.1", "--set", "5=0.75", "--session-out", "a.ses"}).status, 0);
