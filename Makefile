@@ -5,7 +5,7 @@ SANITIZE_DIR := build/sanitize
 FUZZ_DIR := build/fuzz
 CMAKE_FLAGS := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DPELKOR_WERROR=ON
 
-.PHONY: all deps build build-release build-sanitize build-fuzz test demo bench clean
+.PHONY: all deps build build-release build-sanitize build-fuzz test fuzz-long demo bench clean
 
 all: build-release
 
@@ -35,6 +35,12 @@ build: build-release build-sanitize build-fuzz
 
 test: build
 	@bash tools/run-tests.sh $(FUZZ_DIR) $(RELEASE_DIR) $(SANITIZE_DIR)
+
+# Every fuzz target for FUZZ_RUNS inputs (or FUZZ_SECONDS), all at once, one core each.
+FUZZ_RUNS ?= 1000000
+FUZZ_SECONDS ?= 86400
+fuzz-long: build-fuzz
+	@bash tools/fuzz-long.sh $(FUZZ_DIR) $(FUZZ_RUNS) $(FUZZ_SECONDS) $(JOBS)
 
 demo: build-release
 	@bash tools/run-demo.sh $(RELEASE_DIR)

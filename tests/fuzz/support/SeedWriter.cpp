@@ -16,6 +16,7 @@
 #include "plugin/HvUniClient.h"
 #include "plugin/model/ControlDescriptor.h"
 #include "tests/fuzz/support/FuzzSupport.h"
+#include "tests/fuzz/support/SeedFiles.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   fuzz_support::startIsolated();
-  const std::filesystem::path out = argv[1];
+  const std::filesystem::path out = std::filesystem::absolute(argv[1]);  // the sample seeds change the working folder
   std::filesystem::remove_all(out);
 
   auto fresh = fuzz_support::makeRestoringPlugin();
@@ -166,5 +167,12 @@ int main(int argc, char** argv) {
     fuzz_support::require(plugin->saveCcMap(map.c_str()), "a controller map is saved");
     put(out / "cc_map", plugin == fresh.get() ? "empty.hvm" : "bound.hvm", fuzz_support::readBytes(map));
   }
+
+  fuzz_support::putSettingsSeeds(out / "settings");
+  fuzz_support::putAudioFileSeeds(out / "audio_file");
+  fuzz_support::putMidiFileSeeds(out / "midi_file");
+  fuzz_support::putMidiInputSeeds(out / "midi_input");
+  fuzz_support::putSampleStateSeeds(out / "sample_state");
+  fuzz_support::putSessionSeeds(out / "session", out / "state_chunk");
   return 0;
 }
