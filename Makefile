@@ -42,11 +42,17 @@ FUZZ_SECONDS ?= 86400
 fuzz-long: build-fuzz
 	@bash tools/fuzz-long.sh $(FUZZ_DIR) $(FUZZ_RUNS) $(FUZZ_SECONDS) $(JOBS)
 
-demo: build-release
+# Only what the demo runs: the plug-in module and pelkor-host, no tests or benchmarks.
+demo: deps $(RELEASE_DIR)/build.ninja
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target pelkor-host
 	@bash tools/run-demo.sh $(RELEASE_DIR)
 
+# The benchmark programs, then the effect library against sox (installed
+# from its own list).
 bench: build-release
+	@bash tools/install-deps.sh packages-bench.txt
 	@for b in $(RELEASE_DIR)/bench/pelkor-bench-*; do [ -x "$$b" ] && "$$b"; done
+	@bash bench/compare-sox.sh $(RELEASE_DIR)
 
 clean:
 	rm -rf build out

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/HvSimpleMidiManager.h"
-#include "plugin/SynthVoices.h"
+#include "plugin/synth/HvSimpleMidiManager.h"
+#include "plugin/synth/SynthVoices.h"
 
 static void BM_EightVoicesOneTick(benchmark::State& state) {
   HvSystemInfo system(4, nullptr, nullptr);

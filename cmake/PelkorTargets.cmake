@@ -18,9 +18,13 @@ endfunction()
 # One test program per test folder: every .cpp directly in the folder, linked
 # with the shared test support (its main gives each test process its own
 # scratch settings folder).
+# A folder without tests yet builds no program.
 function(pelkor_tests name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  if(NOT sources)
+    return()
+  endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE pelkor_test_support ${ARG_DEPS})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

@@ -14,10 +14,10 @@ namespace {
 // reach back into a context that died); the first context of the process is 0.
 std::atomic<int> nextSerial{0};
 
-constexpr float kMinSampleRate = 11050.0f;
-constexpr float kMaxSampleRate = 196000.0f;
-constexpr double kMinTempo = 45.0;
-constexpr double kTempoLimit = 500.0;
+constexpr float kMinSampleRate = HvSystemInfo::kLowestSampleRate;
+constexpr float kMaxSampleRate = HvSystemInfo::kHighestSampleRate;
+constexpr double kMinTempo = HvSystemInfo::kLowestTempo;
+constexpr double kTempoLimit = HvSystemInfo::kTempoCeiling;
 constexpr std::align_val_t kHeldBufferAlignment{16};
 
 }  // namespace

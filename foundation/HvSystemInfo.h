@@ -37,6 +37,13 @@ class HvSystemInfo {
   static constexpr int kSemitoneRatioCount = 257;  ///< 2^(k/12) for k = −128 to 128
   static constexpr int kHeldBufferCount = 5;
   static constexpr int kControllerCount = 128;
+  /** The slowest tempo the context keeps, in BPM: slower tempos are raised to it. */
+  static constexpr double kLowestTempo = 45.0;
+  /** Tempos from this one on, in BPM, are not taken. */
+  static constexpr double kTempoCeiling = 500.0;
+  /** The sample rates the context takes, in Hz. */
+  static constexpr float kLowestSampleRate = 11050.0f;
+  static constexpr float kHighestSampleRate = 196000.0f;
 
   /**
    * `heldCapacity` held-note slots (the plug-in passes 4); the owner's two

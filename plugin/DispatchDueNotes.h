@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "plugin/HvSimpleMidiManager.h"
 #include "plugin/MidiOutBuffer.h"
 #include "plugin/NoteQueue.h"
+#include "plugin/synth/HvSimpleMidiManager.h"
 
 /**
  * Advances `queue` by `tickLength` samples (the control tick, 32); when an

@@ -8,12 +8,12 @@
 #include "foundation/HvBPMChangeInterface.h"
 #include "foundation/HvSystemInfo.h"
 #include "plugin/DispatchDueNotes.h"
-#include "plugin/FloatVec.h"
 #include "plugin/MidiEventRecord.h"
 #include "plugin/MidiInputQueue.h"
 #include "plugin/MidiOutBuffer.h"
 #include "plugin/NoteQueue.h"
-#include "plugin/SynthVoices.h"
+#include "plugin/synth/FloatVec.h"
+#include "plugin/synth/SynthVoices.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 // from inside the block, and the host tempo the block's ticks compare with
 // the stored one.
 
+#include "foundation/HvSystemInfo.h"
 #include "platform/vst/VstTimeInfo.h"
 
 class HvSystemInfo;
@@ -31,10 +32,10 @@ struct BlockTransport {
 inline constexpr double kNearLoopEndBeats = 0.15;
 /** A difference in position above this many beats makes the engine take over the host's position. */
 inline constexpr double kResyncBeats = 0.5;
-/** Host tempos below this one play at this one. */
-inline constexpr double kLowestFollowedTempo = 45.0;
-/** From this tempo on the host's tempo is not followed. */
-inline constexpr double kHighestFollowedTempo = 500.0;
+/** Host tempos below this one play at this one (the context's own floor). */
+inline constexpr double kLowestFollowedTempo = HvSystemInfo::kLowestTempo;
+/** From this tempo on the host's tempo is not followed (the context takes none). */
+inline constexpr double kHighestFollowedTempo = HvSystemInfo::kTempoCeiling;
 
 /**
  * Reads `time` for a block of `frames` samples and updates the engine's

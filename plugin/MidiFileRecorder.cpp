@@ -63,14 +63,40 @@ bool MidiFileRecorder::writeMidiFile(const char* path) {
   if (file.stream() == nullptr) return false;
   filePath_ = path;
   stream_ = file.stream();
-  bool ok = writeMidiHeader();
-  for (const MidiRecorderTrack& track : tracks_) {
-    if (ok && !track.events().empty()) ok = writeTrack(track);
-  }
+  const bool ok = writeTracks();
   stream_ = nullptr;
   // The file takes the target's place only when it is complete; otherwise
   // the temporary file goes and the old file stays.
   return ok && file.commit();
+}
+
+bool MidiFileRecorder::writeMidiStream(std::FILE* stream) {
+  if (!canRecord_ || stream == nullptr) return false;
+  stream_ = stream;
+  const bool ok = writeTracks() && std::fflush(stream) == 0;
+  stream_ = nullptr;
+  return ok;
+}
+
+void MidiFileRecorder::setTempoMicroseconds(uint32_t microsecondsPerQuarter) {
+  microsecondsPerQuarter_ = std::min<uint32_t>(microsecondsPerQuarter, 0xFFFFFF);
+}
+
+void MidiFileRecorder::setFileEnd(double position) { endTick_ = MidiRecorderTrack::tickOf(ticksPerQuarter_, position); }
+
+int MidiFileRecorder::tracksToWrite() const {
+  const int used = countUsedTracks();
+  return used == 0 && endTick_ >= 0 ? 1 : used;
+}
+
+bool MidiFileRecorder::writeTracks() {
+  if (!writeMidiHeader()) return false;
+  // An empty recording with an end set is one track without events.
+  if (countUsedTracks() == 0) return tracksToWrite() == 0 || writeTrack(tracks_[0]);
+  for (const MidiRecorderTrack& track : tracks_) {
+    if (!track.events().empty() && !writeTrack(track)) return false;
+  }
+  return true;
 }
 
 bool MidiFileRecorder::writeTrack(const MidiRecorderTrack& track) {
@@ -94,7 +120,7 @@ bool MidiFileRecorder::writeTrack(const MidiRecorderTrack& track) {
 
 bool MidiFileRecorder::writeMidiHeader() {
   if (stream_ == nullptr) return false;
-  const int used = countUsedTracks();
+  const int used = tracksToWrite();
   static const uint8_t kTag[] = {'M', 'T', 'h', 'd'};
   return writeBytes(kTag, sizeof kTag) && writeBigEndian(6, 4) && writeBigEndian(used == 1 ? 0 : 1, 2) &&
          writeBigEndian(static_cast<uint32_t>(used), 2) && writeBigEndian(ticksPerQuarter_ & 0xFFFF, 2);
@@ -111,7 +137,10 @@ bool MidiFileRecorder::writeTrackStart(long& lengthFieldPosition) {
 bool MidiFileRecorder::writeTempoEvent() {
   static const uint8_t kTempoMeta[] = {0x00, 0xFF, 0x51, 0x03};
   return writeBytes(kTempoMeta, sizeof kTempoMeta) &&
-         writeBigEndian(tempoBpm_ == 0 ? 0 : kMicrosecondsPerMinute / tempoBpm_, 3);
+         writeBigEndian(microsecondsPerQuarter_ != 0 ? microsecondsPerQuarter_
+                        : tempoBpm_ == 0              ? 0
+                                                      : kMicrosecondsPerMinute / tempoBpm_,
+                        3);
 }
 
 bool MidiFileRecorder::writeTimeSignatureEvent() {
@@ -121,8 +150,9 @@ bool MidiFileRecorder::writeTimeSignatureEvent() {
 }
 
 bool MidiFileRecorder::writeEndOfTrack() {
-  static const uint8_t kEndOfTrack[] = {0x00, 0xFF, 0x2F, 0x00};
-  return writeBytes(kEndOfTrack, sizeof kEndOfTrack);
+  // At the file's end when one is set and lies after the track's last event.
+  static const uint8_t kEndOfTrack[] = {0xFF, 0x2F, 0x00};
+  return writeVarLen(std::max(endTick_ - previousTick_, 0)) != 0 && writeBytes(kEndOfTrack, sizeof kEndOfTrack);
 }
 
 uint16_t MidiFileRecorder::writeVarLen(int value) {

@@ -71,6 +71,30 @@ class MidiFileRecorder {
   bool writeMidiFile(const char* path);
 
   /**
+   * Writes the same file into `stream` from its current position: a
+   * seekable stream opened for writing, left open and flushed. False when a
+   * write, seek or flush fails or the recorder records nothing.
+   */
+  bool writeMidiStream(std::FILE* stream);
+
+  /**
+   * The tempo event carries `microsecondsPerQuarter` (1 to 2^24 - 1) instead
+   * of 60,000,000 / the whole tempo, so that a fractional tempo is kept to
+   * the microsecond. User-interface thread, before writing.
+   */
+  void setTempoMicroseconds(uint32_t microsecondsPerQuarter);
+
+  /**
+   * Ends the file at `position` quarter notes (on the events' 1/240 grid):
+   * each track's end-of-track event stands at that tick, or right after its
+   * last event when that is later, and a recording without any event is
+   * written with one track (tempo, time signature and end). Without it the
+   * end follows the last event and an empty recording has no track.
+   * User-interface thread, before writing.
+   */
+  void setFileEnd(double position);
+
+  /**
    * Drags the file named by `filePath()` out as a file object of the
    * desktop, offering copy and link; returns when the user drops or cancels.
    * Nothing is dragged, and nothing reported, when OLE does not start, the
@@ -96,12 +120,16 @@ class MidiFileRecorder {
   bool writeEndOfTrack();
   uint16_t writeVarLen(int value);
   bool writeTrack(const MidiRecorderTrack& track);
+  bool writeTracks();
+  int tracksToWrite() const;
   bool writeBytes(const uint8_t* bytes, std::size_t count);
   bool writeBigEndian(uint32_t value, int byteCount);
 
   std::array<MidiRecorderTrack, kTracks> tracks_;
   uint32_t ticksPerQuarter_;
   uint32_t tempoBpm_;
+  uint32_t microsecondsPerQuarter_ = 0;  // 0: from tempoBpm_
+  int32_t endTick_ = -1;                 // -1: no file end set
   bool canRecord_;
   int32_t previousTick_ = 0;
   std::FILE* stream_ = nullptr;  // open only while writeMidiFile runs

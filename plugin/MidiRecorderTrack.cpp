@@ -19,6 +19,12 @@ uint32_t gridCount(double position) {
   return static_cast<uint32_t>(count);
 }
 
+// ticksPerQuarter x (count / 240), truncated; exact in integers.
+int32_t tickOfCount(uint32_t ticksPerQuarter, uint32_t count) {
+  const uint64_t tick = uint64_t{ticksPerQuarter} * count / 240u;
+  return static_cast<int32_t>(std::min<uint64_t>(tick, MidiRecorderTrack::kLastTick));
+}
+
 }  // namespace
 
 MidiRecorderTrack::MidiRecorderTrack(uint32_t ticksPerQuarter, double lengthLimit)
@@ -36,8 +42,10 @@ void MidiRecorderTrack::record(const VstMidiEvent& event, double position) {
   auto recorded = std::make_unique<VstMidiEvent>();
   std::memset(recorded.get(), 0, sizeof(VstMidiEvent));
   std::memcpy(recorded->midiData, event.midiData, sizeof recorded->midiData);
-  // ticksPerQuarter x (count / 240), truncated; exact in integers.
-  const uint64_t tick = uint64_t{ticksPerQuarter_} * count / 240u;
-  recorded->deltaFrames = static_cast<int32_t>(std::min<uint64_t>(tick, kLastTick));
+  recorded->deltaFrames = tickOfCount(ticksPerQuarter_, count);
   events_.push_back(std::move(recorded));
+}
+
+int32_t MidiRecorderTrack::tickOf(uint32_t ticksPerQuarter, double position) {
+  return tickOfCount(ticksPerQuarter, gridCount(position));
 }

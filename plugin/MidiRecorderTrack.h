@@ -36,6 +36,9 @@ class MidiRecorderTrack {
   /** True for a note-off: status 0x8n, or 0x9n with velocity 0. */
   static bool isNoteOff(const VstMidiEvent& event);
 
+  /** The tick of `position` quarter notes, as `record` stamps it (rounded to 1/240, held to 0..kLastTick). */
+  static int32_t tickOf(uint32_t ticksPerQuarter, double position);
+
  private:
   std::vector<std::unique_ptr<VstMidiEvent>> events_;
   uint32_t ticksPerQuarter_;

@@ -3,7 +3,7 @@
 // quantised value, feedback and mix the amount handed to the delay.
 
 #include "plugin/HvUniClient.h"
-#include "plugin/SynthDelayParameters.h"
+#include "plugin/synth/SynthDelayParameters.h"
 #include "plugin/values/ParameterMath.h"
 
 void HvUniClient::registerSynthCases(ParameterCaseTable& table) {

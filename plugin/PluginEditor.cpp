@@ -4,8 +4,7 @@
 #include <new>
 #include <string>
 
-#include "foundation/RegistryShortcuts.h"
-#include "foundation/TextFunctions.h"
+#include "foundation/ManualPath.h"
 #include "platform/win/ShellExecute.h"
 #include "plugin/HvUniClient.h"
 
@@ -79,13 +78,9 @@ void PluginEditor::markLaneViewDirty(int bit) {
 }
 
 void PluginEditor::openManual() {
-  std::string path;
-  if (!readRegistryString("installpath", path)) return;
-  addTrailingBackslash(path);
-  path += "Manual";
-  path += kPathSeparator;
-  if (!manualFolder_) path += "Manual.htm";
-  win::ShellExecuteA(nullptr, "open", path.c_str(), nullptr, nullptr, win::SW_SHOWNORMAL);
+  const ManualLocation manual = manualLocation(manualFolder_);
+  if (!manual.found) return;
+  win::ShellExecuteA(nullptr, "open", manual.path.c_str(), nullptr, nullptr, win::SW_SHOWNORMAL);
 }
 
 void PluginEditor::applyRedraws(bool, uint32_t) {}

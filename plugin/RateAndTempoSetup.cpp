@@ -3,8 +3,8 @@
 #include "effects/base/HvEffect.h"
 #include "foundation/HvSystemInfo.h"
 #include "plugin/ReappliedParameters.h"
-#include "plugin/SynthVoices.h"
 #include "plugin/sequencer/EngineRateFields.h"
+#include "plugin/synth/SynthVoices.h"
 #include "plugin/values/EngineInterfaces.h"
 
 namespace {

@@ -17,11 +17,13 @@ bool isWavOrAiff(int format) {
 
 }  // namespace
 
-std::optional<AudioFileFrames> readAudioFile(const char* path, int32_t startFrame, int32_t frameLimit) {
+std::optional<AudioFileFrames> readAudioFile(const char* path, int32_t startFrame, int32_t frameLimit,
+                                            AudioFileFormats formats) {
   if (path == nullptr || startFrame < 0 || frameLimit < 0) return std::nullopt;
   SF_INFO info{};
   const std::unique_ptr<SNDFILE, SoundFileCloser> file(sf_open(path, SFM_READ, &info));
-  if (!file || !isWavOrAiff(info.format) || info.channels < 1 || info.frames < 0) return std::nullopt;
+  if (!file || info.channels < 1 || info.frames < 0) return std::nullopt;
+  if (formats == AudioFileFormats::wavAndAiff && !isWavOrAiff(info.format)) return std::nullopt;
   if (startFrame > info.frames) return std::nullopt;
 
   int64_t frames = info.frames - startFrame;

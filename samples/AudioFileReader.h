@@ -1,7 +1,8 @@
 #pragma once
-// Reading WAV and AIFF files (through libsndfile) into float frames. Other
-// formats, unreadable files and files beyond the sample library's limits are
-// refused whole.
+// Reading audio files (through libsndfile) into float frames: WAV and AIFF
+// for the sample library, any format libsndfile reads for the effect runner.
+// Other formats, unreadable files and files beyond the sample library's
+// limits are refused whole.
 
 #include <cstdint>
 #include <optional>
@@ -18,11 +19,18 @@ struct AudioFileFrames {
 /** Most values (frames × channels) one sample may hold: 1 GiB of floats. */
 inline constexpr int64_t kMaxSampleValues = int64_t{1} << 28;
 
+/** Which file formats a read accepts. */
+enum class AudioFileFormats {
+  wavAndAiff,  ///< the sample library's formats
+  any,         ///< every format libsndfile reads (FLAC, Ogg and the like too)
+};
+
 /**
- * Reads the WAV or AIFF file `path` from frame `startFrame`, at most
- * `frameLimit` frames (0: to the end). Nothing when the file cannot be
+ * Reads the audio file `path` (WAV or AIFF unless `formats` says any) from
+ * frame `startFrame`, at most `frameLimit` frames (0: to the end). Nothing when the file cannot be
  * opened, is of another format, starts past its end or negative arguments,
  * would exceed kMaxSampleValues, or yields fewer frames than it claims.
  * Any thread but the audio thread (file I/O, allocation).
  */
-std::optional<AudioFileFrames> readAudioFile(const char* path, int32_t startFrame, int32_t frameLimit);
+std::optional<AudioFileFrames> readAudioFile(const char* path, int32_t startFrame, int32_t frameLimit,
+                                            AudioFileFormats formats = AudioFileFormats::wavAndAiff);

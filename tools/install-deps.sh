@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in packages.txt that are missing and
-# generates the locale the tests need. As root it installs them; otherwise
-# it names what is missing and fails.
+# Installs the Debian packages listed in packages.txt (or in the list file
+# given) that are missing and generates the locale the tests need. As root it
+# installs them; otherwise it names what is missing and fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' packages.txt)
+list=${1:-packages.txt}
+mapfile -t wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' "$list")
 missing=()
 for pkg in "${wanted[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)

@@ -4,8 +4,9 @@
 # the default render and a second one with other settings (WAV, MIDI file,
 # session chunk), the default's chunk read back and written again, the
 # control list, and the sorted test names. Each command starts on an empty
-# settings folder. libsndfile stamps a float WAV's PEAK chunk with the time it
-# was written: that stamp is zeroed, so equal renders give equal files. With a folder of earlier outputs, compares every file
+# settings folder. A WAV file is held by its sound, its format and data
+# chunks: the chunk between them is libsndfile's PEAK chunk with the time of
+# writing, or padding where the host leaves the peaks out. With a folder of earlier outputs, compares every file
 # byte for byte and fails naming each that differs, reads the earlier
 # default chunk back and holds what it writes against the earlier one, and
 # lists test names added or missing (a missing one fails).
@@ -35,27 +36,26 @@ host_run() {
     { echo "pelkor-host $* failed" >&2; exit 1; }
 }
 
-# Zeroes the write time in the PEAK chunk (id, size, version, then the time).
-unstamp() {
-  local at
-  at=$(grep -bao PEAK "$out/$1" | head -n 1 | cut -d: -f1)
-  [[ -z $at ]] || printf '\0\0\0\0' | dd of="$out/$1" bs=1 seek=$((at + 12)) conv=notrunc status=none
-}
-
 host_run render --wav demo.wav --midi demo.mid --session-out default.chunk
 host_run render --rate 48000 --block 100 --tempo 93 --bars 4 --notes "E1 D3" --mono --set 20=0.7 \
          --wav alt.wav --midi alt.mid --session-out alt.chunk
 host_run render --session-in default.chunk --session-out again.chunk --seconds 1
 host_run params > "$out/params.txt"
-unstamp demo.wav
-unstamp alt.wav
+# The format chunk (after the 12-byte RIFF header) and the data chunk to the end.
+sound_of() {
+  local at
+  at=$(grep -bao data "$1" | head -n 1 | cut -d: -f1)
+  head -c 36 "$1" | tail -c +13
+  [[ -z $at ]] || tail -c +$((at + 1)) "$1"
+}
+for wav in demo alt; do sound_of "$out/$wav.wav" > "$out/$wav.sound"; done
 # A value-parameterised test whose parameter prints as raw bytes carries
 # them in its name, padding included, which differs from build to build: the
 # bytes are left out.
 ctest --test-dir "$build" -N | sed -n 's/^ *Test *#[0-9]*: //p' |
   sed -E 's/([0-9]+-byte object) <[^>]*>/\1 <...>/g' | sort > "$out/tests.txt"
 
-files=(demo.wav demo.mid default.chunk alt.wav alt.mid alt.chunk again.chunk params.txt)
+files=(demo.sound demo.mid default.chunk alt.sound alt.mid alt.chunk again.chunk params.txt)
 (cd "$out" && sha256sum "${files[@]}" tests.txt > sha256.txt)
 cat "$out/sha256.txt"
 [[ -n $earlier ]] || exit 0

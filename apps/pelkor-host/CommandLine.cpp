@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstdio>
 
 #include "apps/pelkor-host/NoteList.h"
 #include "plugin/HostTransport.h"
@@ -12,13 +12,9 @@ namespace pelkor_host {
 
 namespace {
 
-std::optional<double> parseNumber(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
+constexpr unsigned kRender = 1u << static_cast<int>(Command::render);
+constexpr unsigned kParams = 1u << static_cast<int>(Command::params);
+constexpr int kDefaultKey = 40;  // E1: starts pattern 4, the default pattern
 
 std::optional<long> parseWhole(const std::string& text) {
   long value = 0;
@@ -28,6 +24,24 @@ std::optional<long> parseWhole(const std::string& text) {
   return value;
 }
 
+std::string shown(const std::string& value) { return value.empty() ? "''" : value; }
+
+std::string number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+class Parser;
+using Apply = void (Parser::*)(Options&, const std::string&);
+
+struct OptionSpec {
+  const char* name;
+  bool takesValue;
+  unsigned verbs;
+  Apply apply;
+};
+
 class Parser {
  public:
   explicit Parser(const std::vector<std::string>& arguments) : args_(arguments) {}
@@ -35,118 +49,245 @@ class Parser {
   ParseResult run() {
     ParseResult result;
     Options& o = result.options;
-    std::size_t i = 0;
-    if (!args_.empty() && args_[0] == "render") {
-      ++i;
-    } else if (!args_.empty() && args_[0] == "params") {
-      o.command = Command::params;
-      ++i;
-    } else if (args_.size() == 1 && (args_[0] == "--help" || args_[0] == "-h")) {
+    if (args_.size() == 1 && (args_[0] == "--help" || args_[0] == "-h")) {
       o.command = Command::help;
       return result;
-    } else if (args_.size() == 1 && args_[0] == "--version") {
+    }
+    if (args_.size() == 1 && args_[0] == "--version") {
       o.command = Command::version;
       return result;
-    } else {
-      result.usageError = args_.empty() ? "no command given" : "unknown command '" + args_[0] + "'";
+    }
+    if (args_.empty()) {
+      result.usageError = "no command given";
       return result;
     }
-    for (; i < args_.size() && error_.empty(); ++i) option(o, i);
-    if (error_.empty() && o.seconds && o.bars) error_ = "--seconds and --bars exclude each other";
+    if (args_[0] == "render") {
+      o.command = Command::render;
+    } else if (args_[0] == "params") {
+      o.command = Command::params;
+    } else {
+      result.usageError = args_[0] + ": no such command (render or params)";
+      return result;
+    }
+    for (std::size_t i = 1; i < args_.size() && error_.empty(); ++i) option(o, i);
+    if (error_.empty()) checkTogether(o);
     result.usageError = error_;
     return result;
   }
 
+  // --- The options' effects; each gets the value as typed ("" for a flag) ---
+
+  void seconds(Options& o, const std::string& v) {
+    const auto s = decimal(v);
+    if (s && (*s <= 0.0 || *s > kLongestRender)) return fail(v, "out of range, above 0 up to 86400 s");
+    o.seconds = s;
+  }
+  void bars(Options& o, const std::string& v) {
+    if (const auto n = whole(v, 1, 10000, "bars")) o.bars = static_cast<int>(*n);
+  }
+  void tempo(Options& o, const std::string& v) {
+    if (const auto t = ranged(v, 20.0, 999.0, "BPM")) o.tempo = *t;
+  }
+  void rate(Options& o, const std::string& v) {
+    if (const auto r = whole(v, kLowestRate, kHighestRate, "Hz")) o.rate = *r;
+  }
+  void block(Options& o, const std::string& v) { o.block = whole(v, 1, 4096, "frames"); }
+  void notes(Options& o, const std::string& v) {
+    const auto keys = parseNoteList(v);
+    if (!keys) return fail(v, "no note list (names such as E1 or C#3, or MIDI numbers 0 to 127)");
+    o.notes = *keys;
+  }
+  void midiIn(Options& o, const std::string& v) { o.midiIn = path(v); }
+  void preset(Options& o, const std::string& v) { o.preset = path(v); }
+  void sessionIn(Options& o, const std::string& v) { o.sessionIn = path(v); }
+  void set(Options& o, const std::string& v) {
+    if (auto change = controlChange(v, v)) o.sets.push_back(*change);
+  }
+  void at(Options& o, const std::string& v) {
+    const std::size_t colon = v.find(':');
+    if (colon == std::string::npos) return fail(v, "not SECONDS:CONTROL=VALUE");
+    const auto time = parseDecimal(v.substr(0, colon));
+    if (!time) return fail(v, "the time " + shown(v.substr(0, colon)) + " is no decimal number of seconds");
+    if (*time < 0.0 || *time > kLongestRender) return fail(v, "the time is out of range 0..86400 s");
+    if (auto change = controlChange(v.substr(colon + 1), v)) o.timed.push_back({*time, *change});
+  }
+  void control(Options& o, const std::string& v) {
+    if (v.empty()) return fail(v, "empty");
+    o.control = v;
+  }
+  void mono(Options& o, const std::string&) { o.mono = true; }
+  void bypass(Options& o, const std::string&) { o.bypass = true; }
+  void wav(Options& o, const std::string& v) { o.wavPath = path(v); }
+  void pcm24(Options& o, const std::string&) { o.pcm24 = true; }
+  void midi(Options& o, const std::string& v) { o.midiPath = path(v); }
+  void sessionOut(Options& o, const std::string& v) { o.sessionOut = path(v); }
+  void tail(Options& o, const std::string& v) {
+    if (const auto t = ranged(v, 0.0, kLongestRender, "s")) o.tail = *t;
+  }
+  void saveSettings(Options& o, const std::string&) { o.saveSettings = true; }
+  void quiet(Options& o, const std::string&) { o.quiet = true; }
+  void help(Options& o, const std::string&) { o.verbHelp = true; }
+
  private:
-  // The value of option `name` at args_[i + 1]; moves i on.
-  std::optional<std::string> value(const std::string& name, std::size_t& i) {
-    if (i + 1 >= args_.size()) {
-      error_ = name + " needs a value";
-      return std::nullopt;
-    }
-    return args_[++i];
+  void option(Options& o, std::size_t& i);
+  void checkTogether(Options& o);
+
+  void fail(const std::string& value, const std::string& reason) {
+    if (error_.empty()) error_ = current_ + " " + shown(value) + ": " + reason;
   }
 
-  template <typename T>
-  std::optional<T> ranged(const std::string& name, std::size_t& i, std::optional<T> (*parse)(const std::string&), T low,
-                          T high) {
-    const std::optional<std::string> text = value(name, i);
-    if (!text) return std::nullopt;
-    const std::optional<T> number = parse(*text);
-    if (!number || *number < low || *number > high) {
-      error_ = "bad value '" + *text + "' for " + name;
-      return std::nullopt;
-    }
+  std::optional<double> decimal(const std::string& v) {
+    const auto number = parseDecimal(v);
+    if (!number) fail(v, "not a decimal number");
     return number;
   }
 
-  void option(Options& o, std::size_t& i) {
-    const std::string& name = args_[i];
-    const bool render = o.command == Command::render;
-    if (name == "--preset") {
-      if (const auto text = value(name, i)) o.preset = *text;
-    } else if (name == "--session-in") {
-      if (const auto text = value(name, i)) o.sessionIn = *text;
-    } else if (name == "--set") {
-      setOption(o, i);
-    } else if (!render) {
-      error_ = "unknown option '" + name + "' for params";
-    } else if (name == "--seconds") {
-      o.seconds = ranged<double>(name, i, &parseNumber, 1e-6, 86400.0);
-    } else if (name == "--bars") {
-      if (const auto bars = ranged<long>(name, i, &parseWhole, 1, 10000)) o.bars = static_cast<int>(*bars);
-    } else if (name == "--tempo") {
-      if (const auto tempo = ranged<double>(name, i, &parseNumber, 20.0, 999.0)) o.tempo = *tempo;
-    } else if (name == "--rate") {
-      if (const auto rate = ranged<long>(name, i, &parseWhole, 11050, 196000)) o.rate = *rate;
-    } else if (name == "--block") {
-      o.block = ranged<long>(name, i, &parseWhole, 1, 4096);
-    } else if (name == "--notes") {
-      if (const auto text = value(name, i)) {
-        const auto keys = parseNoteList(*text);
-        if (keys) {
-          o.notes = *keys;
-        } else {
-          error_ = "bad note list '" + *text + "'";
-        }
-      }
-    } else if (name == "--mono") {
-      o.mono = true;
-    } else if (name == "--bypass") {
-      o.bypass = true;
-    } else if (name == "--wav") {
-      if (const auto text = value(name, i)) o.wavPath = *text;
-    } else if (name == "--pcm24") {
-      o.pcm24 = true;
-    } else if (name == "--midi") {
-      if (const auto text = value(name, i)) o.midiPath = *text;
-    } else if (name == "--session-out") {
-      if (const auto text = value(name, i)) o.sessionOut = *text;
-    } else if (name == "--quiet") {
-      o.quiet = true;
-    } else {
-      error_ = "unknown option '" + name + "'";
+  std::optional<double> ranged(const std::string& v, double low, double high, const char* unit) {
+    const auto value = decimal(v);
+    if (!value) return std::nullopt;
+    if (*value < low || *value > high) {
+      fail(v, "out of range " + number(low) + ".." + number(high) + " " + unit);
+      return std::nullopt;
     }
+    return value;
   }
 
-  void setOption(Options& o, std::size_t& i) {
-    const auto text = value("--set", i);
-    if (!text) return;
-    const std::size_t equals = text->find('=');
-    const auto control = equals == std::string::npos ? std::nullopt : parseWhole(text->substr(0, equals));
-    const auto number = equals == std::string::npos ? std::nullopt : parseNumber(text->substr(equals + 1));
-    if (!control || *control < 1 || *control > 47 || !number || *number < 0.0 || *number > 1.0) {
-      error_ = "bad value '" + *text + "' for --set (INDEX 1 to 47 = VALUE 0 to 1)";
-      return;
+  std::optional<long> whole(const std::string& v, long low, long high, const char* unit) {
+    const auto value = parseWhole(v);
+    if (!value) {
+      fail(v, "not a whole number");
+      return std::nullopt;
     }
-    o.sets.emplace_back(*control, *number);
+    if (*value < low || *value > high) {
+      fail(v, "out of range " + std::to_string(low) + ".." + std::to_string(high) + " " + unit);
+      return std::nullopt;
+    }
+    return value;
+  }
+
+  std::string path(const std::string& v) {
+    if (v.empty()) fail(v, "an empty path");
+    return v;
+  }
+
+  std::optional<ControlChange> controlChange(const std::string& text, const std::string& typed) {
+    const std::size_t equals = text.rfind('=');
+    if (equals == std::string::npos || equals == 0) {
+      fail(typed, "not CONTROL=VALUE (CONTROL a number or name as params lists it, VALUE 0 to 1)");
+      return std::nullopt;
+    }
+    const std::string valueText = text.substr(equals + 1);
+    const auto value = parseDecimal(valueText);
+    if (!value) {
+      fail(typed, "the value " + shown(valueText) + " is no decimal number");
+      return std::nullopt;
+    }
+    if (*value < 0.0 || *value > 1.0) {
+      fail(typed, "the value is out of range 0..1");
+      return std::nullopt;
+    }
+    return ControlChange{text.substr(0, equals), *value, current_ + " " + typed};
   }
 
   const std::vector<std::string>& args_;
+  std::string current_;  // the option being read
   std::string error_;
 };
 
+// Every option, with the verbs that take it.
+const OptionSpec kOptions[] = {
+    {"--seconds", true, kRender, &Parser::seconds},
+    {"--bars", true, kRender, &Parser::bars},
+    {"--tempo", true, kRender, &Parser::tempo},
+    {"--rate", true, kRender, &Parser::rate},
+    {"--block", true, kRender, &Parser::block},
+    {"--notes", true, kRender | kParams, &Parser::notes},
+    {"--midi-in", true, kRender, &Parser::midiIn},
+    {"--preset", true, kRender | kParams, &Parser::preset},
+    {"--session-in", true, kRender | kParams, &Parser::sessionIn},
+    {"--set", true, kRender | kParams, &Parser::set},
+    {"--at", true, kRender, &Parser::at},
+    {"--control", true, kParams, &Parser::control},
+    {"--mono", false, kRender, &Parser::mono},
+    {"--bypass", false, kRender | kParams, &Parser::bypass},
+    {"--wav", true, kRender, &Parser::wav},
+    {"--pcm24", false, kRender, &Parser::pcm24},
+    {"--midi", true, kRender, &Parser::midi},
+    {"--session-out", true, kRender, &Parser::sessionOut},
+    {"--tail", true, kRender, &Parser::tail},
+    {"--save-settings", false, kRender | kParams, &Parser::saveSettings},
+    {"--quiet", false, kRender, &Parser::quiet},
+    {"--help", false, kRender | kParams, &Parser::help},
+};
+
+void Parser::option(Options& o, std::size_t& i) {
+  const std::string& name = args_[i];
+  current_ = name;
+  const auto spec = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                 [&](const OptionSpec& s) { return name == s.name; });
+  const unsigned verb = 1u << static_cast<int>(o.command);
+  if (spec == std::end(kOptions) || (spec->verbs & verb) == 0) {
+    error_ = name + ": no option of " + verbName(o.command);
+    return;
+  }
+  std::string value;
+  if (spec->takesValue) {
+    if (i + 1 >= args_.size()) {
+      error_ = name + ": needs a value";
+      return;
+    }
+    value = args_[++i];
+  }
+  (this->*spec->apply)(o, value);
+}
+
+void Parser::checkTogether(Options& o) {
+  if (o.seconds && o.bars) {
+    error_ = "--bars: --seconds and --bars exclude each other";
+    return;
+  }
+  if (o.wavPath == "-" && (o.midiPath == "-" || o.sessionOut == "-")) {
+    error_ = std::string(o.midiPath == "-" ? "--midi" : "--session-out") + " -: standard output already takes --wav -";
+    return;
+  }
+  if (o.midiPath == "-" && o.sessionOut == "-") {
+    error_ = "--session-out -: standard output already takes --midi -";
+    return;
+  }
+  const double end = o.lengthSeconds() + o.tail;
+  for (const TimedChange& t : o.timed) {
+    if (t.seconds > end) {
+      error_ = t.change.option + ": after the render's end at " + number(end) + " s";
+      return;
+    }
+  }
+}
+
 }  // namespace
+
+std::optional<double> parseDecimal(const std::string& text) {
+  // Only what a person types as a decimal number: from_chars alone would
+  // also take "inf" and "nan".
+  std::size_t at = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;  // digits are looked for after a sign
+  bool digits = false;
+  for (std::size_t i = at; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if (c != '.' && c != 'e' && c != 'E' && c != '+' && c != '-') {
+      return std::nullopt;
+    }
+  }
+  if (!digits) return std::nullopt;
+  // from_chars takes a minus but no plus; a sign after the plus is no number.
+  at = text[0] == '+' ? 1 : 0;
+  if (at == 1 && (text[1] == '+' || text[1] == '-')) return std::nullopt;
+  double value = 0.0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data() + at, end, value, std::chars_format::general);
+  if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
 
 double Options::playedTempo() const {
   constexpr double kStartTempo = 120.0;
@@ -159,44 +300,81 @@ double Options::lengthSeconds() const {
   return seconds.value_or(8.0);
 }
 
+std::vector<int> Options::heldKeys() const {
+  if (notes) return *notes;
+  if (!midiIn.empty()) return {};
+  return {kDefaultKey};
+}
+
 ParseResult parseCommandLine(const std::vector<std::string>& arguments) { return Parser(arguments).run(); }
 
-const char* helpText() {
-  return R"(pelkor-host: plays the Pelkor step sequencer through its host adapter, headless.
+const char* verbName(Command verb) {
+  switch (verb) {
+    case Command::render:
+      return "render";
+    case Command::params:
+      return "params";
+    default:
+      return "pelkor-host";
+  }
+}
 
-Usage:
-  pelkor-host render [--seconds S | --bars N] [--tempo BPM] [--rate HZ] [--block FRAMES]
-      [--notes LIST] [--preset FILE] [--set INDEX=VALUE]... [--mono] [--bypass]
-      [--wav OUT.wav] [--pcm24] [--midi OUT.mid] [--session-in FILE] [--session-out FILE] [--quiet]
-  pelkor-host params [--preset FILE] [--session-in FILE] [--set INDEX=VALUE]...
-  pelkor-host --help | --version
+namespace {
 
-render plays the plug-in with its transport running from bar 1 and the notes held:
-  --seconds S        length in seconds (default 8)
+const char kRenderUsage[] = R"(Usage: pelkor-host render [--seconds S | --bars N] [--tempo BPM] [--rate HZ] [--block FRAMES]
+    [--notes LIST] [--midi-in FILE.mid] [--session-in FILE] [--preset FILE.hve]
+    [--set CONTROL=VALUE]... [--at SECONDS:CONTROL=VALUE]... [--mono] [--bypass]
+    [--wav OUT.wav] [--pcm24] [--midi OUT.mid] [--session-out FILE] [--tail SECONDS]
+    [--save-settings] [--quiet]
+
+Plays the plug-in with its transport running from bar 1:
+  --seconds S        length in seconds, above 0 up to 86400 (default 8)
   --bars N           length in bars of 4/4 instead, at the tempo the plug-in plays
   --tempo BPM        host tempo, 20 to 999 (default 120); the plug-in plays slower tempos
                      at 45 and does not follow 500 and above (playing on at 120)
   --rate HZ          sample rate, 11050 to 196000 (default 44100)
-  --block FRAMES     variable blocks of FRAMES, 1 to 4096 (default: fixed blocks of 32)
-  --notes LIST       keys held from the start, names (C3 = 60, sharps # or flats b) or
-                     MIDI numbers, separated by spaces or commas (default "E1": pattern 4,
-                     the default pattern, starts; keys 60 to 84 only transpose, C4 by 0)
-  --preset FILE      a main preset (.hve), restored as the whole state
-  --set INDEX=VALUE  host control INDEX (as params lists them) to VALUE 0 to 1
-  --mono             insert the mono type
+  --block FRAMES     variable blocks of up to FRAMES, 1 to 4096 (default: fixed blocks of 32)
+  --notes LIST       keys held from the start, names (C3 = 60, sharps # or flats b) or MIDI
+                     numbers, separated by spaces or commas (default "E1" without --midi-in:
+                     it starts pattern 4, the default pattern; keys 60 to 84 only transpose)
+  --midi-in FILE     a Standard MIDI File (format 0 or 1, its tempo map) played into the
+                     plug-in's MIDI input, each message at its time
+  --session-in FILE  a session chunk saved by --session-out, restored into the instance
+  --preset FILE      a main preset (.hve), loaded through the plug-in's preset loader
+  --set CONTROL=VALUE  host control CONTROL (its number or name, as params lists them) to
+                     VALUE 0 to 1, once the pattern the held keys select is current
+  --at S:CONTROL=VALUE  the same at the first block that starts at or after S seconds
+  --mono             the mono type
   --bypass           master bypass on
-  --wav OUT.wav      the audio, 32-bit float (--pcm24: 24-bit, clipped)
+  --wav OUT.wav      the audio, 32-bit float (--pcm24: 24-bit, clipped); RF64 past 4 GiB
   --midi OUT.mid     the plug-in's MIDI output as a Standard MIDI File (480 ticks per quarter,
-                     the tempo it plays)
-  --session-in FILE  a session chunk saved by --session-out, restored into the new instance
+                     the tempo it plays), ending at the render's length
   --session-out FILE the session chunk after the render
-  --quiet            no summary
-State is applied in this order: --session-in, --preset, each --set, --bypass.
-
-params prints each host control: number, tab, name, tab, value.
-
-Exit status: 0 done, 1 failure, 2 usage error.
+  --tail SECONDS     after the length, release the keys, stop the transport and render on for
+                     up to SECONDS, ending after 0.5 s below -90 dBFS (default 0)
+  --save-settings    write the plug-in's per-user settings back (default: a private copy)
+  --quiet            no summary and no notes on stderr
+A path of "-" writes to standard output. State goes on in this order: --session-in,
+--preset, then (after the first control tick) each --set, then --bypass.
 )";
+
+const char kParamsUsage[] = R"(Usage: pelkor-host params [--session-in FILE] [--preset FILE.hve] [--notes LIST]
+    [--set CONTROL=VALUE]... [--bypass] [--control CONTROL] [--save-settings]
+
+Prints each host control as a render plays it (after the same state, keys and first control
+tick): number, tab, name, tab, value, tab, its range from the text at 0 to the text at 1.
+  --control CONTROL  instead, each step of a stepped control: the value to set, tab, its text
+                     (for Root_Key the notes, for Scale the scale names); a * marks the current
+)";
+
+}  // namespace
+
+std::string verbHelpText(Command verb) { return verb == Command::params ? kParamsUsage : kRenderUsage; }
+
+std::string helpText() {
+  return std::string("pelkor-host: plays the Pelkor step sequencer through its host adapter, headless.\n\n") +
+         kRenderUsage + "\n" + kParamsUsage +
+         "\n  pelkor-host --help | --version\n\nExit status: 0 done, 1 failure, 2 usage error.\n";
 }
 
 }  // namespace pelkor_host

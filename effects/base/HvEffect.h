@@ -26,6 +26,14 @@ class RegisteredBufferList;
 /** Size of an effect's name buffer and of each parameter-name buffer: 31 characters and the NUL. */
 inline constexpr std::size_t kEffectNameSize = 32;
 
+/** The values of an effect's status word: what a host may read of its buffers. */
+enum EffectStatus : int32_t {
+  kStatusReady = 0,             ///< buffers ready, or nothing had to change
+  kStatusAllocationFailed = 1,  ///< an allocation failed; the effect passes its input unchanged
+  kStatusResizing = 2,          ///< buffers are being resized
+  kStatusNoBuffer = 3,          ///< the computed length came out 0
+};
+
 /**
  * Base of every audio effect. Built and destroyed on the host's thread.
  * process, processFrame, processWet and smoothParameters run on the audio
@@ -136,6 +144,8 @@ class HvEffect {
 
   int getId() const { return id; }
   int getParameterCount() const { return parameterCount; }
+  /** The status word (EffectStatus); nothing in the library reads it. */
+  int32_t getStatus() const { return status; }
 
  protected:
   /** True for 0 <= index < parameterCount. */
@@ -152,8 +162,8 @@ class HvEffect {
   float dryGain = 0.70710677f;  ///< gain of the input signal in the base mix
   float wetGain = 0.70710677f;  ///< gain of the effect signal in the base mix
   float mix = 0.5f;             ///< dry/wet mix, 0 = input only, 1 = effect only
-  /** Buffer state of effects that reallocate: 0 ready, 1 an allocation failed, 2 resizing, 3 no buffer. */
-  int32_t status = 0;
+  /** Buffer state of effects that reallocate (EffectStatus). */
+  int32_t status = kStatusReady;
   char name[kEffectNameSize] = "HvEffect unspecified";
   /** One kEffectNameSize buffer per parameter. */
   std::vector<std::array<char, kEffectNameSize>> parameterNames;

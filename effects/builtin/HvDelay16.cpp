@@ -6,6 +6,8 @@
 #include <new>
 
 #include "effects/base/EffectValueFormat.h"
+#include "effects/base/HeldValues.h"
+#include "effects/base/SlowestTempo.h"
 #include "effects/base/ValueSmoother.h"
 #include "foundation/HvSystemInfo.h"
 
@@ -20,17 +22,9 @@ constexpr double kFeedbackScale = static_cast<double>(0.99f);
 // Added to every sample written, so that a decaying echo settles on a tiny
 // normal value instead of running down into denormal numbers.
 constexpr double kDenormalOffset = static_cast<double>(1e-18f);
-// The slowest tempo the context keeps; its beat needs the longest line.
-constexpr double kSlowestTempo = 45.0;
 
 const char* const kParameterNames[HvDelay16::kParameterCount] = {"Delay_Left", "Delay_Right", "Feedback"};
 const float kDefaults[HvDelay16::kParameterCount] = {kDefaultTime, kDefaultTime, kDefaultFeedback};
-
-// The samples per beat of `rate` at the slowest tempo, formed as the context
-// forms its own, so no tempo it accepts can ask for more.
-float slowestSamplesPerBeat(float rate) {
-  return static_cast<float>(rate / (kSlowestTempo * 0.016666666666666666));
-}
 
 // One channel of one frame: the soft-clipped write with feedback at
 // `writePosition`, the interpolated read `time` samples back (held inside
@@ -124,7 +118,10 @@ void HvDelay16::setParameter(int index, float value) {
       targetTimeRight.store(targetForValue(value), std::memory_order_relaxed);
       break;
     case 2:
-      feedback.store(static_cast<float>(static_cast<double>(value) * kFeedbackScale), std::memory_order_relaxed);
+      // Held into 0..1 (NaN as 0): above 1 the feedback would grow without
+      // bound through the soft clip, and NaN would fill both lines.
+      feedback.store(static_cast<float>(static_cast<double>(heldUnit(value)) * kFeedbackScale),
+                     std::memory_order_relaxed);
       break;
     default:
       break;
@@ -135,7 +132,8 @@ void HvDelay16::reset() {}
 
 void HvDelay16::smoothParameters() {
   const double rate = static_cast<double>(context->smoothingRate);
-  mixStep = glideStep(static_cast<double>(mixTarget.load(std::memory_order_relaxed)), currentMix, rate);
+  // A NaN mix would make every later output NaN; it counts as 0.
+  mixStep = glideStep(static_cast<double>(nanAsZero(mixTarget.load(std::memory_order_relaxed))), currentMix, rate);
   timeStepLeft = glideStep(targetTimeLeft.load(std::memory_order_relaxed), currentTimeLeft, rate);
   timeStepRight = glideStep(targetTimeRight.load(std::memory_order_relaxed), currentTimeRight, rate);
 }

@@ -41,7 +41,10 @@ class AEffEditor {
   virtual AudioEffect* getEffect();
   /** Points `*rect` at the editor's rectangle; false when `rect` is null. */
   virtual bool getRect(ERect** rect);
-  /** Opens the editor in the host's `window`; the base keeps the window and answers true. */
+  /**
+   * Opens the editor in the host's `window` (a SystemWindow*, the window-system
+   * seam of platform/gui/vstgui); the base keeps the window and answers true.
+   */
   virtual bool open(void* window);
   /** Closes the editor; the base forgets the window. */
   virtual void close();

@@ -62,7 +62,10 @@ bool writeFileReplacing(const std::string& path, const void* data, std::size_t s
 }
 
 ReplacingFile::ReplacingFile(const std::string& path) {
-  if (path.empty()) return;
+  if (path.empty()) {
+    error_ = ENOENT;
+    return;
+  }
   target_ = writeTarget(path);
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -70,46 +73,70 @@ ReplacingFile::ReplacingFile(const std::string& path) {
                  std::to_string(temporaryCounter.fetch_add(1, std::memory_order_relaxed));
     // Mode 0666 under the user's umask, as a plain create would give.
     fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) return;
+    if (fd < 0 && errno != EEXIST) {
+      error_ = errno;
+      return;
+    }
   }
-  if (fd < 0) return;
+  if (fd < 0) {
+    error_ = EEXIST;
+    return;
+  }
   FileDescriptor file(fd);
   struct stat existing {};
   if (::stat(target_.c_str(), &existing) == 0 && S_ISREG(existing.st_mode) &&
       ::fchmod(file.get(), existing.st_mode & 07777) != 0) {
+    error_ = errno;
     file.close();
     ::unlink(temporary_.c_str());
     return;
   }
   stream_ = ::fdopen(file.get(), "wb");
   if (stream_ == nullptr) {
+    error_ = errno;
     file.close();
     ::unlink(temporary_.c_str());
     return;
   }
   file.release();
+  pending_ = true;
 }
 
 ReplacingFile::~ReplacingFile() { abandon(); }
 
-bool ReplacingFile::commit() {
-  if (stream_ == nullptr) return false;
+bool ReplacingFile::fail() {
+  if (error_ == 0) error_ = errno != 0 ? errno : EIO;
+  abandon();
+  return false;
+}
+
+bool ReplacingFile::finish() {
+  if (stream_ == nullptr) return pending_;
   std::FILE* stream = stream_;
   stream_ = nullptr;
+  errno = 0;
   bool ok = std::fflush(stream) == 0 && std::ferror(stream) == 0;
   ok = ok && ::fsync(::fileno(stream)) == 0;
+  const int failed = errno;
   // A delayed write error can show only at the close.
-  ok = std::fclose(stream) == 0 && ok;
-  ok = ok && ::rename(temporary_.c_str(), target_.c_str()) == 0;
-  if (!ok) ::unlink(temporary_.c_str());
-  return ok;
+  const bool closed = std::fclose(stream) == 0;
+  if (!ok) errno = failed;
+  if (!ok || !closed) return fail();
+  return true;
+}
+
+bool ReplacingFile::commit() {
+  if (!pending_ || !finish()) return false;
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) return fail();
+  pending_ = false;
+  return true;
 }
 
 void ReplacingFile::abandon() {
-  if (stream_ == nullptr) return;
-  std::fclose(stream_);
+  if (stream_ != nullptr) std::fclose(stream_);
   stream_ = nullptr;
-  ::unlink(temporary_.c_str());
+  if (pending_) ::unlink(temporary_.c_str());
+  pending_ = false;
 }
 
 }  // namespace win

@@ -45,7 +45,7 @@ bool writeFileReplacing(const std::string& path, const void* data, std::size_t s
  */
 class ReplacingFile {
  public:
-  /** Creates the temporary file; `stream()` is null when that failed (missing folder, no rights). */
+  /** Creates the temporary file; `stream()` is null when that failed (missing folder, no rights; see `error()`). */
   explicit ReplacingFile(const std::string& path);
   ~ReplacingFile();
   ReplacingFile(const ReplacingFile&) = delete;
@@ -55,19 +55,33 @@ class ReplacingFile {
   std::FILE* stream() const { return stream_; }
 
   /**
-   * Flushes, syncs and closes the stream, then renames the temporary file
-   * over the target. True only when every step succeeded; otherwise the
-   * temporary file is removed and the old target kept.
+   * Flushes, syncs and closes the stream; the temporary file waits for
+   * `commit` (or goes with `abandon` or the destructor). True only when
+   * every step succeeded; otherwise the temporary file is removed.
+   */
+  bool finish();
+
+  /**
+   * `finish` unless done, then renames the temporary file over the target.
+   * True only when every step succeeded; otherwise the temporary file is
+   * removed and the old target kept.
    */
   bool commit();
 
   /** Closes and removes the temporary file; the target stays as it was. */
   void abandon();
 
+  /** The system's error number of the step that failed (0 while none did). */
+  int error() const { return error_; }
+
  private:
+  bool fail();
+
   std::string target_;
   std::string temporary_;
   std::FILE* stream_ = nullptr;
+  bool pending_ = false;  // the temporary file exists and has not been renamed
+  int error_ = 0;
 };
 
 }  // namespace win

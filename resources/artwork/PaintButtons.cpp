@@ -32,12 +32,13 @@ ButtonLook look(Rgb accent, double radius, double textSize, double iconSize = 0,
   return result;
 }
 
-// An arrow drawn in the left `width` columns; the rest of the frame is ground.
-void paintNarrowArrow(BitmapCanvas& canvas, int width, Direction direction, Rgb accent) {
+// A button whose control shows only the left `width` columns of the bitmap:
+// off and lit in those columns, the rest of the frame is ground.
+void paintNarrowToggle(BitmapCanvas& canvas, int width, const ButtonLook& look, std::vector<std::string> lines, IconPainter icon) {
   canvas.eachFrame([&](cairo_t* cr, int frame) {
     fillBox(cr, frameBox(canvas), palette::kSection);
-    paintButtonState(canvas, {0, 0, static_cast<double>(width), static_cast<double>(canvas.frameHeight())},
-                     look(accent, 2, 8, 5), frame == 0 ? off({}, arrow(direction)) : on({}, arrow(direction)));
+    paintButtonState(canvas, {0, 0, static_cast<double>(width), static_cast<double>(canvas.frameHeight())}, look,
+                     frame == 0 ? off(lines, icon) : on(lines, icon));
   });
 }
 
@@ -90,12 +91,12 @@ bool paintButton(BitmapCanvas& canvas) {
     case 1052: paintToggle(canvas, look(blue, 2, 8, 5), {}, arrow(Direction::Right)); return true;
     case 1053: paintToggle(canvas, look(amber, 2, 8, 5), {}, arrow(Direction::Right)); return true;
     case 1054: paintToggle(canvas, look(blue, 2, 8, 5), {}, arrow(Direction::Up)); return true;
-    case 1115: paintNarrowArrow(canvas, 11, Direction::Left, blue); return true;
-    case 1116: paintNarrowArrow(canvas, 11, Direction::Right, blue); return true;
+    case 1115: paintNarrowToggle(canvas, 11, look(blue, 2, 8, 5), {}, arrow(Direction::Left)); return true;
+    case 1116: paintNarrowToggle(canvas, 11, look(blue, 2, 8, 5), {}, arrow(Direction::Right)); return true;
     case 1122: paintToggle(canvas, look(blue, 4, 8, 10), {}, arrow(Direction::Right)); return true;
     case 1123: paintToggle(canvas, look(blue, 4, 8, 10), {}, arrow(Direction::Left)); return true;
     case 1044: paintButtonStrip(canvas, cell, {off({"SYN"}), on({"SET"})}); return true;
-    case 1089: paintButtonStrip(canvas, look(blue, 3, 7.5), {off({"ROOT KEY"}), on({"IN SCALE"})}); return true;
+    case 1089: paintButtonStrip(canvas, look(blue, 3, 7), {off({"ROOT", "KEY"}), on({"IN", "SCALE"})}); return true;
     case 1098: paintButtonStrip(canvas, look(blue, 3, 8), {off({"LIVE"}), on({"STEP"})}); return true;
     case 1092: paintButtonStrip(canvas, cell, {off({"GLOBAL LOOP"}), on({"LANE LOOPS"})}); return true;
     case 1100: paintButtonStrip(canvas, cell, {off({"PATTERN KEYS"}), on({"TRANSPOSE KEYS"})}); return true;
@@ -104,7 +105,8 @@ bool paintButton(BitmapCanvas& canvas) {
       return true;
     case 1090: paintToggle(canvas, look(blue, 3, 8), {"MANUAL"}); return true;
     case 1109:
-      paintToggle(canvas, look(palette::kRed, 3, 8, 6), {"REC"}, [](cairo_t* cr, Box box, Rgb ink) {
+      // The recording switch is 43 columns wide.
+      paintNarrowToggle(canvas, 43, look(palette::kRed, 3, 8, 6), {"REC"}, [](cairo_t* cr, Box box, Rgb ink) {
         setSource(cr, ink);
         cairo_arc(cr, box.centreX(), box.centreY(), box.w / 2, 0, 6.2832);
         cairo_fill(cr);

@@ -19,6 +19,9 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr Rgb kBarLine{150, 218, 242};
 constexpr Rgb kBarBody{40, 112, 142};
 constexpr Rgb kBarBodyLow{30, 70, 90};
+// The pitch lane in the lanes' green, apart from the blue level lanes.
+constexpr Rgb kPitchLine{150, 232, 186};
+constexpr Rgb kPitchBody{48, 118, 88};
 
 // The lane ground of a step column: a dark separator on the left, faint reference lines.
 void stepGround(cairo_t* cr, const BitmapCanvas& canvas, const int* referenceRows, int referenceCount) {
@@ -50,8 +53,8 @@ void paintPitchSteps(BitmapCanvas& canvas) {
     const int line = 65 - kHeights[i];
     const int from = std::min(line, centre);
     const int to = std::max(line, centre);
-    if (to > from) fillBox(cr, {3, static_cast<double>(from), 13, static_cast<double>(to - from)}, mix(kBarBody, palette::kLane, 0.35));
-    fillBox(cr, {3, static_cast<double>(std::min(line, 64)), 13, 1}, kBarLine);
+    if (to > from) fillBox(cr, {3, static_cast<double>(from), 13, static_cast<double>(to - from)}, kPitchBody);
+    fillBox(cr, {3, static_cast<double>(std::min(line, 64)), 13, 1}, kPitchLine);
   });
 }
 

@@ -10,34 +10,18 @@
 #include <vector>
 
 #include "foundation/MidiFileReader.h"
+#include "tests/support/SmfBuilder.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using Bytes = testing_support::SmfBytes;
+using testing_support::appendSmfChunk;
 
 void append(Bytes& to, std::initializer_list<int> bytes) {
   for (int b : bytes) to.push_back(static_cast<std::uint8_t>(b));
 }
 
-void appendBigEndian(Bytes& to, std::uint32_t value, int count) {
-  for (int i = count - 1; i >= 0; --i) to.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-Bytes header(int format, int tracks, int division) {
-  Bytes file{'M', 'T', 'h', 'd'};
-  appendBigEndian(file, 6, 4);
-  appendBigEndian(file, static_cast<std::uint32_t>(format), 2);
-  appendBigEndian(file, static_cast<std::uint32_t>(tracks), 2);
-  appendBigEndian(file, static_cast<std::uint32_t>(division), 2);
-  return file;
-}
-
-// A chunk of `tag` around `events` (delta times and events as stored).
-void appendChunk(Bytes& file, const char* tag, const Bytes& events) {
-  file.insert(file.end(), tag, tag + 4);
-  appendBigEndian(file, static_cast<std::uint32_t>(events.size()), 4);
-  file.insert(file.end(), events.begin(), events.end());
-}
+Bytes header(int format, int tracks, int division) { return testing_support::smfHeader(format, tracks, division); }
 
 Bytes endOfTrack() { return {0x00, 0xFF, 0x2F, 0x00}; }
 
@@ -71,7 +55,7 @@ void expectMessages(const MidiFileContent& content, const std::vector<Expected>&
 
 TEST(MidiFileReader, FormatZeroWithRunningStatusOneByteMessagesAndATempoChange) {
   Bytes file = header(0, 1, 480);
-  appendChunk(file, "MTrk",
+  appendSmfChunk(file, "MTrk",
               track({0x00, 0x90, 40, 100,          // note on at 0
                      0x83, 0x60, 40, 0,            // running status at 480: note off by velocity 0
                      0x00, 0xFF, 0x51, 0x03, 0x03, 0xD0, 0x90,  // 250,000 us per quarter from 480
@@ -95,11 +79,11 @@ TEST(MidiFileReader, FormatZeroWithRunningStatusOneByteMessagesAndATempoChange) 
 TEST(MidiFileReader, FormatOneMergesTracksInTimeThenTrackOrderUnderTheFirstTracksTempoMap) {
   Bytes file = header(1, 3, 96);
   // 120 BPM, then 60 BPM from beat 2.
-  appendChunk(file, "MTrk", track({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,
+  appendSmfChunk(file, "MTrk", track({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,
                                    0x81, 0x40, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40}));
-  appendChunk(file, "MTrk", track({0x60, 0x91, 50, 90, 0x81, 0x40, 0x81, 50, 0}));   // beats 1 and 3
-  appendChunk(file, "XTRA", {1, 2, 3});  // unknown chunks are skipped
-  appendChunk(file, "MTrk", track({0x60, 0x92, 60, 90, 0x60, 0x82, 60, 0}));  // beats 1 and 2
+  appendSmfChunk(file, "MTrk", track({0x60, 0x91, 50, 90, 0x81, 0x40, 0x81, 50, 0}));   // beats 1 and 3
+  appendSmfChunk(file, "XTRA", {1, 2, 3});  // unknown chunks are skipped
+  appendSmfChunk(file, "MTrk", track({0x60, 0x92, 60, 90, 0x60, 0x82, 60, 0}));  // beats 1 and 2
   append(file, {0, 0, 0});  // and bytes after the counted tracks ignored
   const MidiFileContent content = read(file);
   EXPECT_EQ(content.format, 1);
@@ -109,7 +93,7 @@ TEST(MidiFileReader, FormatOneMergesTracksInTimeThenTrackOrderUnderTheFirstTrack
 
 TEST(MidiFileReader, SmpteDivisionCountsFramesAndExclusiveAndMetaEventsArePassedBy) {
   Bytes file = header(0, 1, 0xE728);  // 25 frames of 40 ticks: one tick a millisecond
-  appendChunk(file, "MTrk", track({0x00, 0xF0, 0x03, 0x7E, 0x09, 0xF7,   // system exclusive
+  appendSmfChunk(file, "MTrk", track({0x00, 0xF0, 0x03, 0x7E, 0x09, 0xF7,   // system exclusive
                                    0x00, 0xFF, 0x03, 0x02, 'h', 'i',      // a name
                                    0x00, 0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40,  // tempo: no effect on SMPTE time
                                    0x87, 0x68, 0x90, 64, 1,              // 1000 ticks
@@ -117,7 +101,7 @@ TEST(MidiFileReader, SmpteDivisionCountsFramesAndExclusiveAndMetaEventsArePassed
   expectMessages(read(file), {{1.0, {0x90, 64, 1}}});
 
   Bytes drop = header(0, 1, 0xE328);  // 29.97 frames of 40 ticks
-  appendChunk(drop, "MTrk", track({0x82, 0xDD, 0x40, 0x90, 1, 1}));  // 44,736 ticks
+  appendSmfChunk(drop, "MTrk", track({0x82, 0xDD, 0x40, 0x90, 1, 1}));  // 44,736 ticks
   expectMessages(read(drop), {{44736.0 / (40 * 30000.0 / 1001.0), {0x90, 1, 1}}});
 }
 
@@ -125,15 +109,15 @@ TEST(MidiFileReader, EventsAfterTheEndOfTrackAreNotPlayedAndATrackMayEndWithItsC
   Bytes file = header(1, 2, 480);
   Bytes ended = track({0x00, 0x90, 1, 1});
   append(ended, {0x00, 0x90, 2, 2});
-  appendChunk(file, "MTrk", ended);
-  appendChunk(file, "MTrk", track({0x00, 0x90, 3, 3}, false));
+  appendSmfChunk(file, "MTrk", ended);
+  appendSmfChunk(file, "MTrk", track({0x00, 0x90, 3, 3}, false));
   expectMessages(read(file), {{0.0, {0x90, 1, 1}}, {0.0, {0x90, 3, 3}}});
 }
 
 TEST(MidiFileReader, MalformedFilesAreRefusedWithOneLineNamingTheFault) {
   auto oneTrack = [](std::initializer_list<int> events) {
     Bytes file = header(0, 1, 480);
-    appendChunk(file, "MTrk", track(events, false));
+    appendSmfChunk(file, "MTrk", track(events, false));
     return file;
   };
   Bytes absurd = header(0, 1, 480);
@@ -141,7 +125,7 @@ TEST(MidiFileReader, MalformedFilesAreRefusedWithOneLineNamingTheFault) {
   Bytes shortHeader = header(0, 1, 480);
   shortHeader[7] = 5;
   Bytes twoCounted = header(1, 2, 480);
-  appendChunk(twoCounted, "MTrk", track({}));
+  appendSmfChunk(twoCounted, "MTrk", track({}));
   const Bytes whole = header(0, 1, 480);
   Bytes noTrack = whole;
   noTrack.resize(noTrack.size() + 3);

@@ -14,12 +14,12 @@
 #include "foundation/HvSystemInfo.h"
 #include "foundation/RegisteredBufferList.h"
 #include "plugin/EngineBlock.h"
-#include "plugin/HvSimpleMidiManager.h"
 #include "plugin/MidiEventRecord.h"
 #include "plugin/MidiInputQueue.h"
 #include "plugin/MidiOutBuffer.h"
 #include "plugin/NoteQueue.h"
-#include "plugin/SynthVoices.h"
+#include "plugin/synth/HvSimpleMidiManager.h"
+#include "plugin/synth/SynthVoices.h"
 
 namespace testing_support {
 

@@ -334,3 +334,55 @@ TEST_F(MidiFileRecorderTest, UnwritableTempoOrDivisionRecordsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a host that renders a length adds: the exact tempo, the end of the
+// file at that length, and writing into a stream it opened itself.
+TEST_F(MidiFileRecorderTest, AFileEndPutsEveryEndOfTrackThereAndGivesAnEmptyRecordingOneTrack) {
+  const std::string trackHead = bytesOf({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x58, 0x04, 0x04, 0x02,
+                                         0x18, 0x08});
+  MidiFileRecorder empty(120, 16.0, 480);
+  empty.setFileEnd(4.0);  // 1,920 ticks: 8F 00
+  EXPECT_EQ(writeBytes(empty), bytesOf({'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xE0}) +
+                                   bytesOf({'M', 'T', 'r', 'k', 0, 0, 0, 15 + 5}) + trackHead +
+                                   bytesOf({0x8F, 0x00, 0xFF, 0x2F, 0x00}));
+
+  MidiFileRecorder two(120, 16.0, 480);
+  two.recordMidiEvent(midi(0x90, 60, 100), 1.0);
+  two.recordMidiEvent(midi(0x99, 36, 100), 3.0);
+  two.recordMidiEvent(midi(0x89, 36, 0), 3.5);  // a note-off past the end moves that track's end
+  two.setFileEnd(3.25);
+  const SmfFile file = writeAndRead(two);
+  ASSERT_EQ(file.tracks.size(), 2u);
+  EXPECT_EQ(file.tracks[0].events.back().tick, 1560u) << "at the end";
+  EXPECT_EQ(file.tracks[1].events.back().tick, 1680u) << "right after the last event";
+  EXPECT_EQ(file.tracks[1].events.back().delta, 0u);
+}
+
+TEST_F(MidiFileRecorderTest, ASetTempoIsWrittenToTheMicrosecondAndAStreamGetsTheSameFile) {
+  MidiFileRecorder recorder(134, 16.0, 480);
+  recorder.recordMidiEvent(midi(0x90, 60, 100), 0.5);
+  recorder.setTempoMicroseconds(449438);  // 133.5 BPM
+  const std::string toPath = writeBytes(recorder);
+  const SmfFile file = writeAndRead(recorder);
+  EXPECT_EQ(file.tracks[0].events[0].data, (std::vector<std::uint8_t>{0x06, 0xDB, 0x9E}));
+
+  std::FILE* stream = std::tmpfile();
+  ASSERT_NE(stream, nullptr);
+  ASSERT_EQ(std::fputs("ab", stream), 1) << "the file starts where the stream stands";
+  ASSERT_TRUE(recorder.writeMidiStream(stream));
+  std::string streamed(toPath.size() + 2, '\0');
+  std::rewind(stream);
+  EXPECT_EQ(std::fread(streamed.data(), 1, streamed.size(), stream), streamed.size());
+  EXPECT_EQ(std::fgetc(stream), EOF);
+  std::fclose(stream);
+  EXPECT_EQ(streamed, "ab" + toPath);
+
+  MidiFileRecorder unwritable(0, 16.0, 480);
+  std::FILE* other = std::tmpfile();
+  EXPECT_FALSE(unwritable.writeMidiStream(other));
+  std::fclose(other);
+}
+
+}  // namespace

@@ -12,8 +12,8 @@
 #include "foundation/RegisteredBufferList.h"
 #include "plugin/HvUniClient.h"
 #include "plugin/RateAndTempoSetup.h"
-#include "plugin/SynthVoices.h"
 #include "plugin/model/PatternParameters.h"
+#include "plugin/synth/SynthVoices.h"
 #include "tests/plugin/PluginTestSupport.h"
 
 namespace {

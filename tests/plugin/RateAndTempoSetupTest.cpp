@@ -7,10 +7,10 @@
 
 #include "foundation/HvSystemInfo.h"
 #include "foundation/RegisteredBufferList.h"
-#include "plugin/HvSimpleMidiManager.h"
 #include "plugin/ReappliedParameters.h"
-#include "plugin/SynthVoices.h"
 #include "plugin/sequencer/EngineRateFields.h"
+#include "plugin/synth/HvSimpleMidiManager.h"
+#include "plugin/synth/SynthVoices.h"
 #include "tests/support/EngineStandIns.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include "foundation/HvSystemInfo.h"
 #include "foundation/RegisteredBufferList.h"
-#include "plugin/HvSimpleMidiManager.h"
 #include "plugin/RateAndTempoSetup.h"
-#include "plugin/SynthVoices.h"
 #include "plugin/sequencer/DerivedValueNetwork.h"
 #include "plugin/sequencer/EngineRateFields.h"
+#include "plugin/synth/HvSimpleMidiManager.h"
+#include "plugin/synth/SynthVoices.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/EngineStandIns.h"
 

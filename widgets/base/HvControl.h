@@ -124,6 +124,8 @@ class HvControl : public CControl {
   void hideHoverViews();
   /** Draws the drop shadow of `rect`: rings to the right and below, fading outwards. */
   void drawShadow(CDrawContext* context, const CRect& rect);
+  /** Starts the hide countdown with the frame's hide delay (the show countdown keeps running). */
+  void restartHideCountdown();
 
   HvFrame* getHvFrame() const { return frame; }
   int getGroupNumber() const { return groupNumber; }

@@ -22,9 +22,13 @@ CMouseEventResult HvControl::onMouseEntered(CPoint&, const long&) {
 }
 
 CMouseEventResult HvControl::onMouseExited(CPoint&, const long&) {
-  hideCountdown = frame != nullptr ? static_cast<std::int32_t>(frame->getHoverHideDelay()) : 5;
+  restartHideCountdown();
   showCountdown = -1;
   return kMouseEventHandled;
+}
+
+void HvControl::restartHideCountdown() {
+  hideCountdown = frame != nullptr ? static_cast<std::int32_t>(frame->getHoverHideDelay()) : 5;
 }
 
 // A countdown set to N fires on the (N + 1)-th pass.

@@ -86,14 +86,18 @@ CMouseEventResult HvFrame::onMouseDown(CPoint& where, const long& buttons) {
   if (SystemWindow* window = getSystemWindow(); window != nullptr && !window->hasFocus()) window->takeFocus();
   editorBase_->onFrameMouseDown();
   if (popupView_ != nullptr) {
+    mouseDownView = nullptr;
     const CReferenceGuard guard(popupView_);
     return popupView_->onMouseDown(where, buttons);
   }
   return CFrame::onMouseDown(where, buttons);
 }
 
+// A release the pop-up takes ends the press of the child that opened it: a
+// later release without a press must not reach that child.
 CMouseEventResult HvFrame::onMouseUp(CPoint& where, const long& buttons) {
   if (popupView_ != nullptr) {
+    mouseDownView = nullptr;
     const CReferenceGuard guard(popupView_);
     return popupView_->onMouseUp(where, buttons);
   }

@@ -5,6 +5,7 @@
 
 #include "platform/gui/vstgui/CBitmap.h"
 #include "platform/gui/vstgui/CFrame.h"
+#include "platform/gui/vstgui/CViewContainer.h"
 
 CView::CView(const CRect& size) : size(size), mouseableArea(size) {}
 
@@ -92,16 +93,18 @@ bool CView::removed(CView*) {
   return true;
 }
 
+// Only containers place their children in coordinates of their own; a view
+// whose parent is another kind of view keeps its parent's coordinates.
 CPoint& CView::localToFrame(CPoint& point) const {
   for (const CView* parent = pParentView; parent != nullptr && parent != pParentFrame; parent = parent->pParentView) {
-    point.offset(parent->size.left, parent->size.top);
+    if (dynamic_cast<const CViewContainer*>(parent) != nullptr) point.offset(parent->size.left, parent->size.top);
   }
   return point;
 }
 
 CPoint& CView::frameToLocal(CPoint& point) const {
   for (const CView* parent = pParentView; parent != nullptr && parent != pParentFrame; parent = parent->pParentView) {
-    point.offset(-parent->size.left, -parent->size.top);
+    if (dynamic_cast<const CViewContainer*>(parent) != nullptr) point.offset(-parent->size.left, -parent->size.top);
   }
   return point;
 }

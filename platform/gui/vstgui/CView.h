@@ -22,7 +22,11 @@ class CView : public CReferenceCounter {
   /** Forgets the background bitmap. */
   ~CView() override;
 
-  /** Draws the view: the base draws its background bitmap over its rectangle, then is clean. */
+  /**
+   * Draws the view: the base draws its background bitmap over its rectangle,
+   * then marks itself clean. Overrides end with setDirty(false) too: a view
+   * that stays dirty is drawn again on every idle pass.
+   */
   virtual void draw(CDrawContext* context);
   /** Draws the part inside `updateRect`; the base draws all of it. */
   virtual void drawRect(CDrawContext* context, const CRect& updateRect);
@@ -102,7 +106,7 @@ class CView : public CReferenceCounter {
   /** The frame the view lives in, or null. */
   CFrame* getFrame() const { return pParentFrame; }
   void setParentFrame(CFrame* frame) { pParentFrame = frame; }
-  /** Turns a point of this view's parent's coordinates into the frame's. */
+  /** Turns a point of this view's parent's coordinates into the frame's (only containers offset their children). */
   CPoint& localToFrame(CPoint& point) const;
   /** Turns a point of the frame's coordinates into this view's parent's. */
   CPoint& frameToLocal(CPoint& point) const;

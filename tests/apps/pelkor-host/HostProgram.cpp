@@ -1,38 +1,28 @@
 #include "tests/apps/pelkor-host/HostProgram.h"
 
+#include <gtest/gtest.h>
 #include <sndfile.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+
+#include "tests/support/ProgramRun.h"
 
 namespace host_program {
 
-namespace {
-
-std::string quoted(const std::string& text) {
-  std::string q = "'";
-  for (char c : text) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
+std::string sameBytes(const std::string& a, const std::string& b) {
+  if (a == b) return "same";
+  std::size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  return std::to_string(a.size()) + " and " + std::to_string(b.size()) + " bytes, first difference at " +
+         std::to_string(at);
 }
 
-}  // namespace
-
-HostRun runHost(const testing_support::TempDir& folder, const std::vector<std::string>& arguments) {
-  std::string command = "cd " + quoted(folder.path().string()) + " && " + quoted(PELKOR_HOST_PROGRAM);
-  for (const std::string& argument : arguments) command.append(" ").append(quoted(argument));
-  const std::string out = folder.file(".stdout");
-  const std::string err = folder.file(".stderr");
-  command += " >" + quoted(out) + " 2>" + quoted(err) + " </dev/null";
-  const int raw = std::system(command.c_str());
-  HostRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = testing_support::readFile(out);
-  run.err = testing_support::readFile(err);
-  std::remove(out.c_str());
-  std::remove(err.c_str());
-  return run;
+HostRun runHost(const testing_support::TempDir& folder, const std::vector<std::string>& arguments,
+                const std::string& shellPrefix) {
+  const testing_support::ProgramRun run =
+      testing_support::runProgram(PELKOR_HOST_PROGRAM, folder, arguments, shellPrefix);
+  return {run.status, run.out, run.err};
 }
 
 std::optional<Wav> readWav(const std::string& path) {
@@ -52,6 +42,17 @@ std::optional<Wav> readWav(const std::string& path) {
 
 std::optional<testing_support::SmfFile> readMidi(const std::string& path) {
   return testing_support::parseSmf(testing_support::readFile(path));
+}
+
+Rendered renderAndRead(const testing_support::TempDir& folder, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {"render", "--quiet", "--wav", "out.wav", "--midi", "out.mid"});
+  const HostRun run = runHost(folder, arguments);
+  EXPECT_EQ(run.status, 0) << run.err;
+  Rendered rendered;
+  if (const auto wav = readWav(folder.file("out.wav"))) rendered.wav = *wav;
+  if (const auto midi = readMidi(folder.file("out.mid"))) rendered.midi = *midi;
+  rendered.midiBytes = testing_support::readFile(folder.file("out.mid"));
+  return rendered;
 }
 
 double peakDbfs(const Wav& wav) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ProgramRun.h"
 #include "tests/support/SmfReader.h"
 #include "tests/support/TempDir.h"
 
@@ -20,8 +21,19 @@ struct HostRun {
   std::string err;
 };
 
-/** Runs pelkor-host with `arguments` in `folder`. */
-HostRun runHost(const testing_support::TempDir& folder, const std::vector<std::string>& arguments);
+/**
+ * Runs pelkor-host with `arguments` in `folder`; `shellPrefix` goes before
+ * the program in the shell's command line (variables such as
+ * "PELKOR_CONFIG_DIR=/x", or "ulimit -f 64;").
+ */
+HostRun runHost(const testing_support::TempDir& folder, const std::vector<std::string>& arguments,
+                const std::string& shellPrefix = "");
+
+/** "same" when `a` and `b` are equal, else their sizes and the first offset where they differ (for large files). */
+std::string sameBytes(const std::string& a, const std::string& b);
+
+using testing_support::linesOf;
+using testing_support::shellQuoted;
 
 struct Wav {
   int channels = 0;
@@ -36,6 +48,19 @@ std::optional<Wav> readWav(const std::string& path);
 
 /** The MIDI file at `path`, parsed by the tests' reader. */
 std::optional<testing_support::SmfFile> readMidi(const std::string& path);
+
+/** A render's WAV and MIDI file, read back. */
+struct Rendered {
+  Wav wav;
+  testing_support::SmfFile midi;
+  std::string midiBytes;
+};
+
+/**
+ * Renders with `arguments` (after "render --quiet") into out.wav and
+ * out.mid in `folder` and reads both back; a failed run fails the test.
+ */
+Rendered renderAndRead(const testing_support::TempDir& folder, std::vector<std::string> arguments);
 
 /** The largest absolute sample in dBFS (minus infinity for exact silence). */
 double peakDbfs(const Wav& wav);

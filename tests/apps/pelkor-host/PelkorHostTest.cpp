@@ -14,14 +14,7 @@ using testing_support::readFile;
 using testing_support::TempDir;
 using testing_support::writeFile;
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    result.push_back(text.substr(start, end - start));
-  }
-  return result;
-}
+std::vector<std::string> lines(const std::string& text) { return linesOf(text); }
 
 std::vector<std::string> filesIn(const TempDir& folder) {
   std::vector<std::string> names;
@@ -39,6 +32,13 @@ TEST(PelkorHost, HelpAndVersionSucceed) {
   const HostRun version = runHost(folder, {"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "pelkor-host 1.0.0\n");
+  for (const char* verb : {"render", "params"}) {
+    // Its usage, whatever else the line holds.
+    const HostRun usage = runHost(folder, {verb, "--set", "2=0.5", "--help"});
+    EXPECT_EQ(usage.status, 0) << verb;
+    EXPECT_EQ(usage.out.rfind(std::string("Usage: pelkor-host ") + verb, 0), 0u) << usage.out;
+    EXPECT_EQ(usage.err, "");
+  }
 }
 
 TEST(PelkorHost, UsageErrorsExitWithTwoAndTheHint) {
@@ -72,6 +72,11 @@ TEST(PelkorHost, UsageErrorsExitWithTwoAndTheHint) {
     EXPECT_EQ(run.status, 2) << line;
     EXPECT_NE(run.err.find("Try 'pelkor-host --help'."), std::string::npos) << line;
     EXPECT_TRUE(run.out.empty()) << line;
+    // One line "pelkor-host: <option>: <reason>", then the hint.
+    const std::vector<std::string> told = lines(run.err);
+    ASSERT_EQ(told.size(), 2u) << line;
+    EXPECT_EQ(told[0].rfind("pelkor-host: ", 0), 0u) << told[0];
+    EXPECT_EQ(told[0].find('\t'), std::string::npos) << told[0];
   }
   EXPECT_TRUE(filesIn(folder).empty());
 }
@@ -82,14 +87,16 @@ TEST(PelkorHost, ParamsListsEveryControlAndNothingElse) {
   ASSERT_EQ(run.status, 0) << run.err;
   const std::vector<std::string> listed = lines(run.out);
   ASSERT_EQ(listed.size(), 47u);
-  EXPECT_EQ(listed[0], "1\tMaster Bypass\tOff");
-  EXPECT_EQ(listed[1], "2\tRoot_Key\t50.00 %");
-  EXPECT_EQ(listed[46], "47\tModtrack8_on_off_\tOn");  // tracks 2 to 8 start on
+  // Number, name, the host's value text, and the range as the plug-in reads it.
+  EXPECT_EQ(listed[0], "1\tMaster Bypass\tOff\tOff .. On");
+  EXPECT_EQ(listed[1], "2\tRoot_Key\t50.00 %\tC1 .. C5");
+  EXPECT_EQ(listed[2], "3\tScale\t2.34 %\tChromatic .. Spanish 8 tone");
+  EXPECT_EQ(listed[46], "47\tModtrack8_on_off_\tOn\tOff .. On");  // tracks 2 to 8 start on
   for (std::size_t i = 0; i < listed.size(); ++i) {
     EXPECT_EQ(listed[i].rfind(std::to_string(i + 1) + "\t", 0), 0u) << listed[i];
   }
   const HostRun bypassed = runHost(folder, {"params", "--set", "1=1"});
-  EXPECT_EQ(lines(bypassed.out)[0], "1\tMaster Bypass\tOn");
+  EXPECT_EQ(lines(bypassed.out)[0], "1\tMaster Bypass\tOn\tOff .. On");
 }
 
 TEST(PelkorHost, RendersEightSecondsOfStereoFloatAndTheMidiOutput) {
@@ -233,7 +240,8 @@ TEST(PelkorHost, StateGoesOnInItsOrderWhateverTheOrderOfTheOptions) {
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
     const HostRun run = runHost(folder, arguments);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(lines(run.out)[4], std::string("5\tMidi_Out_Transpo_\t") + c.shown) << c.options[0] << " " << c.options[1];
+    EXPECT_EQ(lines(run.out)[4], std::string("5\tMidi_Out_Transpo_\t") + c.shown + "\t-12 semitones .. +12 semitones")
+        << c.options[0] << " " << c.options[1];
   }
   // --bypass comes last: a --set of the bypass control does not undo it.
   const HostRun bypassed = runHost(folder, {"render", "--quiet", "--seconds", "0.5", "--bypass", "--set", "1=0", "--wav", "b.wav"});
@@ -275,7 +283,8 @@ TEST(PelkorHost, BadSessionFilesFailNamingTheFileAndWriteNothing) {
     EXPECT_FALSE(std::filesystem::exists(folder.file("out.ses"))) << name;
   }
   const HostRun plugInsWord = runHost(folder, {"render", "--seconds", "0.1", "--session-in", "magic.ses"});
-  EXPECT_NE(plugInsWord.err.find("This is no valid Pelkor format!"), std::string::npos) << "the plug-in says why";
+  EXPECT_EQ(plugInsWord.err, "pelkor-host: magic.ses: refused by the plug-in: This is no valid Pelkor format!\n")
+      << "the plug-in says why, on the same line";
   const HostRun missing = runHost(folder, {"render", "--session-in", "none.ses"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("none.ses"), std::string::npos);
@@ -292,6 +301,44 @@ TEST(PelkorHost, AnUnwritableOutputFailsAndLeavesNoPartialFile) {
     EXPECT_NE(run.err.find("missing/folder/out"), std::string::npos) << run.err;
   }
   EXPECT_TRUE(filesIn(folder).empty());
+}
+
+// A preset goes through the plug-in's own preset checks; each refusal is
+// one line with the loader's reason.
+TEST(PelkorHost, APresetThePlugInsLoaderRefusesFailsWithItsReason) {
+  TempDir folder;
+  ASSERT_EQ(runHost(folder, {"render", "--quiet", "--seconds", "0.1", "--session-out", "good.ses"}).status, 0);
+  const std::string state = readFile(folder.file("good.ses")).substr(56);
+  std::string newer = state;
+  newer[4] = 5;  // the chunk-format version word, one above the plug-in's
+  std::string magic = state;
+  magic[16] = static_cast<char>(magic[16] ^ 0xFF);
+  std::string longer = state;
+  longer[0] = static_cast<char>(longer[0] + 1);  // the length word counts a word more than the file holds
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"newer.hve", newer, "pelkor-host: newer.hve: preset was written with a newer version of Pelkor"},
+      {"magic.hve", magic, "pelkor-host: magic.hve: This is no valid Pelkor format!"},
+      {"short.hve", state.substr(0, 12),
+       "pelkor-host: short.hve: no whole preset (too short, too large, or its length word disagrees)"},
+      {"longer.hve", longer,
+       "pelkor-host: longer.hve: no whole preset (too short, too large, or its length word disagrees)"},
+      {"other.txt", state, "pelkor-host: other.txt: not a main preset (.hve)"},
+      {"none.hve", "", "pelkor-host: none.hve: No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    if (!c.bytes.empty()) writeFile(folder.file(c.name), c.bytes);
+    const HostRun run = runHost(folder, {"render", "--preset", c.name, "--wav", "x.wav"});
+    EXPECT_EQ(run.status, 1) << c.name;
+    EXPECT_EQ(run.err, std::string(c.message) + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("x.wav")));
+  }
+  writeFile(folder.file("good.HVE"), state);
+  EXPECT_EQ(runHost(folder, {"params", "--preset", "good.HVE"}).status, 0) << "the extension in any case";
 }
 
 }  // namespace

@@ -20,24 +20,6 @@ using testing_support::writeFile;
 
 constexpr std::uint32_t kSixteenth = 120;  // ticks at 480 per quarter
 
-struct Rendered {
-  Wav wav;
-  testing_support::SmfFile midi;
-  std::string midiBytes;
-};
-
-// Renders with `arguments` into out.wav and out.mid and reads both back.
-Rendered render(const TempDir& folder, std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), {"render", "--quiet", "--wav", "out.wav", "--midi", "out.mid"});
-  const HostRun run = runHost(folder, arguments);
-  EXPECT_EQ(run.status, 0) << run.err;
-  Rendered rendered;
-  if (const auto wav = readWav(folder.file("out.wav"))) rendered.wav = *wav;
-  if (const auto midi = readMidi(folder.file("out.mid"))) rendered.midi = *midi;
-  rendered.midiBytes = readFile(folder.file("out.mid"));
-  return rendered;
-}
-
 // Expects `played` to be `reference` moved by `semitones`, note for note.
 void expectNotesMoved(const std::vector<FileNote>& played, const std::vector<FileNote>& reference, int semitones,
                       const std::string& label) {
@@ -54,7 +36,7 @@ TEST(PelkorHostPlays, TranspositionKeysMoveThePatternsNotesAndKeepItsRhythm) {
   TempDir folder;
   std::map<std::string, std::vector<FileNote>> notes;
   for (const char* held : {"E1", "E1 C3", "E1 D3", "E1 C4"}) {
-    notes[held] = notesOf(render(folder, {"--seconds", "2", "--notes", held}).midi);
+    notes[held] = notesOf(renderAndRead(folder, {"--seconds", "2", "--notes", held}).midi);
   }
   struct Case {
     const char* held;
@@ -72,7 +54,7 @@ TEST(PelkorHostPlays, TranspositionKeysMoveThePatternsNotesAndKeepItsRhythm) {
 TEST(PelkorHostPlays, TranspositionKeysAloneStartNothing) {
   TempDir folder;
   for (const char* held : {"C3", "84", "C3 D3"}) {
-    const Rendered rendered = render(folder, {"--seconds", "1", "--notes", held});
+    const Rendered rendered = renderAndRead(folder, {"--seconds", "1", "--notes", held});
     EXPECT_TRUE(notesOf(rendered.midi).empty()) << held;
     EXPECT_EQ(rendered.wav.frames(), 44100) << held;
     EXPECT_LT(peakDbfs(rendered.wav), -120.0) << held;
@@ -81,8 +63,8 @@ TEST(PelkorHostPlays, TranspositionKeysAloneStartNothing) {
 
 TEST(PelkorHostPlays, SynthLevelAtZeroSilencesTheAudioAndKeepsTheNotes) {
   TempDir folder;
-  const Rendered plain = render(folder, {"--seconds", "2"});
-  const Rendered quiet = render(folder, {"--seconds", "2", "--set", "19=0"});
+  const Rendered plain = renderAndRead(folder, {"--seconds", "2"});
+  const Rendered quiet = renderAndRead(folder, {"--seconds", "2", "--set", "19=0"});
   EXPECT_GT(peakDbfs(plain.wav), -30.0);
   EXPECT_LT(peakDbfs(quiet.wav), -120.0);
   EXPECT_EQ(notesOf(quiet.midi).size(), 16u);
@@ -94,16 +76,16 @@ TEST(PelkorHostPlays, TheMidiFileCountsInTheTempoThePlugInPlays) {
   struct Case {
     const char* tempo;
     double played;
-    int fileBpm;  // the played tempo rounded
+    std::uint32_t microseconds;  // per quarter at the played tempo, cut to the microsecond
   };
   // The plug-in raises tempos below 45 BPM and does not follow 500 and above.
-  const Case cases[] = {{"130", 130, 130}, {"30", 45, 45}, {"999", 120, 120}, {"120.4", 120.4, 120}};
+  const Case cases[] = {{"130", 130, 461538}, {"30", 45, 1333333}, {"999", 120, 500000}, {"120.4", 120.4, 498338}};
   for (const Case& c : cases) {
-    const Rendered one = render(folder, {"--bars", "1", "--tempo", c.tempo});
+    const Rendered one = renderAndRead(folder, {"--bars", "1", "--tempo", c.tempo});
     EXPECT_EQ(one.wav.frames(), std::llround(4 * 60.0 / c.played * 44100)) << "one bar as played: " << c.tempo;
     const std::vector<std::uint32_t> tempos = tempoEvents(one.midi);
     ASSERT_FALSE(tempos.empty()) << c.tempo;
-    for (std::uint32_t microseconds : tempos) EXPECT_EQ(microseconds, 60000000u / c.fileBpm) << c.tempo;
+    for (std::uint32_t microseconds : tempos) EXPECT_EQ(microseconds, c.microseconds) << c.tempo;
     const std::vector<FileNote> notes = notesOf(one.midi);
     ASSERT_EQ(notes.size(), 16u) << c.tempo;
     for (std::size_t i = 0; i < notes.size(); ++i) EXPECT_EQ(notes[i].tick, kSixteenth * i) << c.tempo;
@@ -113,10 +95,10 @@ TEST(PelkorHostPlays, TheMidiFileCountsInTheTempoThePlugInPlays) {
 TEST(PelkorHostPlays, BlocksOfAnyLengthPlayTheSameSamplesAndNotes) {
   TempDir folder;
   // The plug-in's control tick runs on across blocks.
-  const Rendered fixed = render(folder, {"--seconds", "0.5"});
+  const Rendered fixed = renderAndRead(folder, {"--seconds", "0.5"});
   ASSERT_EQ(notesOf(fixed.midi).size(), 4u);
   for (const char* block : {"1", "33", "4096"}) {
-    const Rendered variable = render(folder, {"--seconds", "0.5", "--block", block});
+    const Rendered variable = renderAndRead(folder, {"--seconds", "0.5", "--block", block});
     EXPECT_EQ(variable.wav.samples, fixed.wav.samples) << block;
     EXPECT_EQ(variable.midiBytes, fixed.midiBytes) << block;
   }
@@ -124,12 +106,12 @@ TEST(PelkorHostPlays, BlocksOfAnyLengthPlayTheSameSamplesAndNotes) {
 
 TEST(PelkorHostPlays, EveryRatePlaysTheSameNotes) {
   TempDir folder;
-  const std::vector<FileNote> reference = notesOf(render(folder, {"--seconds", "1"}).midi);
+  const std::vector<FileNote> reference = notesOf(renderAndRead(folder, {"--seconds", "1"}).midi);
   ASSERT_EQ(reference.size(), 8u);
   // From 44.1 kHz up a 32-sample control tick is shorter than the file's
   // 1/240-quarter grid; at lower rates a note may start one tick late.
   for (const char* rate : {"48000", "96000", "196000"}) {
-    const Rendered other = render(folder, {"--seconds", "1", "--rate", rate});
+    const Rendered other = renderAndRead(folder, {"--seconds", "1", "--rate", rate});
     expectNotesMoved(notesOf(other.midi), reference, 0, rate);
     EXPECT_GT(peakDbfs(other.wav), -30.0) << rate;
   }
@@ -138,7 +120,7 @@ TEST(PelkorHostPlays, EveryRatePlaysTheSameNotes) {
 TEST(PelkorHostPlays, NotesSoundingAtTheEndEndThere) {
   TempDir folder;
   // The first note lasts longer than 0.1 s = 0.2 quarters = 96 ticks.
-  const std::vector<FileNote> notes = notesOf(render(folder, {"--seconds", "0.1"}).midi);
+  const std::vector<FileNote> notes = notesOf(renderAndRead(folder, {"--seconds", "0.1"}).midi);
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_EQ(notes[0].tick, 0u);
   EXPECT_EQ(notes[0].endTick, std::optional<std::uint32_t>(96));
@@ -153,9 +135,9 @@ TEST(PelkorHostPlays, AMainPresetRendersLikeTheSessionItsStateCameFrom) {
   // A main preset file holds exactly the state the session carries behind its 56-byte header.
   writeFile(folder.file("edited.hve"), readFile(folder.file("edited.ses")).substr(56));
 
-  const Rendered fromSession = render(folder, {"--seconds", "1", "--session-in", "edited.ses"});
-  const Rendered fromPreset = render(folder, {"--seconds", "1", "--preset", "edited.hve"});
-  const Rendered plain = render(folder, {"--seconds", "1"});
+  const Rendered fromSession = renderAndRead(folder, {"--seconds", "1", "--session-in", "edited.ses"});
+  const Rendered fromPreset = renderAndRead(folder, {"--seconds", "1", "--preset", "edited.hve"});
+  const Rendered plain = renderAndRead(folder, {"--seconds", "1"});
   EXPECT_EQ(fromPreset.wav.samples, fromSession.wav.samples);
   EXPECT_EQ(fromPreset.midiBytes, fromSession.midiBytes);
   const std::vector<FileNote> edited = notesOf(fromPreset.midi);
@@ -185,11 +167,77 @@ TEST(PelkorHostPlays, APresetThePlugInSavedRendersLikeTheSessionItsStateCameFrom
     ASSERT_EQ(plugIn.setChunk(state.data(), static_cast<VstInt32>(state.size()), false), 1);
     ASSERT_TRUE(plugIn.savePreset(folder.file("saved.hve").c_str(), 0, "hve"));
   }
-  const Rendered fromSession = render(folder, {"--seconds", "1", "--session-in", "edited.ses"});
-  const Rendered fromPreset = render(folder, {"--seconds", "1", "--preset", "saved.hve"});
+  const Rendered fromSession = renderAndRead(folder, {"--seconds", "1", "--session-in", "edited.ses"});
+  const Rendered fromPreset = renderAndRead(folder, {"--seconds", "1", "--preset", "saved.hve"});
   EXPECT_EQ(fromPreset.wav.samples, fromSession.wav.samples);
   EXPECT_EQ(fromPreset.midiBytes, fromSession.midiBytes);
   EXPECT_FALSE(notesOf(fromPreset.midi).empty());
+}
+
+// The file's tempo event and its ticks tell the times the audio plays, at
+// any tempo: at 133.5 BPM no note drifts from the sixteenth grid over 64
+// bars, and the file ends where the WAV does.
+TEST(PelkorHostPlays, TheMidiFileKeepsTimeWithTheAudioAtAFractionalTempo) {
+  TempDir folder;
+  const Rendered rendered = renderAndRead(folder, {"--bars", "64", "--tempo", "133.5"});
+  const std::vector<std::uint32_t> tempos = tempoEvents(rendered.midi);
+  ASSERT_EQ(tempos, std::vector<std::uint32_t>{449438}) << "60,000,000 / 133.5 = 449,438.2";
+  const std::vector<FileNote> notes = notesOf(rendered.midi);
+  ASSERT_EQ(notes.size(), 64u * 16u);
+  for (std::size_t i = 0; i < notes.size(); ++i) ASSERT_EQ(notes[i].tick, kSixteenth * i) << "note " << i;
+  const double seconds = static_cast<double>(rendered.wav.frames()) / rendered.wav.rate;
+  EXPECT_NEAR(seconds, 64 * 4 * 60 / 133.5, 0.5 / rendered.wav.rate);
+  // The last tick (the end of track) is the render's length in the file's
+  // time, to the file's grid of 1/240 quarter note.
+  const std::uint32_t end = rendered.midi.tracks[0].events.back().tick;
+  EXPECT_NEAR(end * 449438e-6 / 480, seconds, 449438e-6 / 480);
+  EXPECT_EQ(end, 64u * 4u * 480u);
+}
+
+TEST(PelkorHostPlays, TheFileEndsAtTheRendersLengthAndABypassedRenderHasOneEmptyTrack) {
+  TempDir folder;
+  const Rendered plain = renderAndRead(folder, {"--seconds", "1.5"});
+  ASSERT_EQ(plain.midi.tracks.size(), 1u);
+  EXPECT_EQ(plain.midi.tracks[0].events.back().metaType, 0x2F);
+  EXPECT_EQ(plain.midi.tracks[0].events.back().tick, 1440u) << "1.5 s at 120 BPM";
+
+  const Rendered bypassed = renderAndRead(folder, {"--seconds", "1.5", "--bypass"});
+  EXPECT_EQ(bypassed.midi.format, 0);
+  ASSERT_EQ(bypassed.midi.tracks.size(), 1u);
+  const auto& events = bypassed.midi.tracks[0].events;
+  ASSERT_EQ(events.size(), 3u) << "tempo, time signature, end of track";
+  EXPECT_EQ(events[0].metaType, 0x51);
+  EXPECT_EQ(events[1].metaType, 0x58);
+  EXPECT_EQ(events[2].metaType, 0x2F);
+  EXPECT_EQ(events[2].tick, 1440u);
+}
+
+TEST(PelkorHostPlays, ATailKeepsTheEchoesAfterTheKeysAreUpAndEndsOnSilence) {
+  TempDir folder;
+  const HostRun run = runHost(folder, {"render", "--seconds", "1", "--tail", "3", "--wav", "three.wav", "--midi", "three.mid"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find(", tail 3.00 s"), std::string::npos) << run.err;
+  const Wav three = *readWav(folder.file("three.wav"));
+  const long long tailStart = 44128;  // the end of the fixed block that reaches 1 s
+  EXPECT_EQ(three.frames(), tailStart + 3 * 44100);
+  auto peakFrom = [](const Wav& wav, long long from, long long to) {
+    float peak = 0.0f;
+    for (long long i = from * wav.channels; i < to * wav.channels; ++i) peak = std::max(peak, std::fabs(wav.samples[i]));
+    return 20.0 * std::log10(static_cast<double>(peak));
+  };
+  EXPECT_GT(peakFrom(three, tailStart + 44100, tailStart + 2 * 44100), -70.0) << "echoes a second after the release";
+  const std::vector<FileNote> notes = notesOf(*readMidi(folder.file("three.mid")));
+  ASSERT_EQ(notes.size(), 8u) << "no note starts in the tail";
+  for (const FileNote& note : notes) EXPECT_LE(*note.endTick, 1u * 960u + 32u) << "every key is up";
+
+  const HostRun longTail = runHost(folder, {"render", "--seconds", "1", "--tail", "60", "--wav", "long.wav"});
+  ASSERT_EQ(longTail.status, 0) << longTail.err;
+  const Wav ended = *readWav(folder.file("long.wav"));
+  EXPECT_LT(ended.frames(), tailStart + 20 * 44100) << "ended on silence, long before 60 s";
+  EXPECT_LT(peakFrom(ended, ended.frames() - 22050, ended.frames()), -90.0) << "its last 0.5 s below -90 dBFS";
+  EXPECT_GT(peakFrom(ended, ended.frames() - 44100, ended.frames() - 22050), -100.0) << "and no longer than needed";
+  const double tail = std::stod(longTail.err.substr(longTail.err.find(", tail ") + 7));
+  EXPECT_NEAR(tail, static_cast<double>(ended.frames() - tailStart) / 44100, 0.01);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The small inline pieces compiled with the effect base: the smoother, the
-// lookup table and the state-variable filter's operations.
+// lookup table, the state-variable filter's operations and the sizes of
+// buffers that follow the tempo.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <cmath>
 
 #include "effects/base/LookupTable.h"
+#include "effects/base/SlowestTempo.h"
 #include "effects/base/StateVariableFilter.h"
 #include "effects/base/ValueSmoother.h"
 #include "foundation/HvSystemInfo.h"
@@ -86,6 +88,21 @@ TEST(StateVariableFilter, TickRunsTheThreeStatesAndAnswersTheOutputState) {
   for (double state : {quiet.low, quiet.high, quiet.band}) {
     EXPECT_NE(std::fpclassify(state), FP_SUBNORMAL);
     EXPECT_NE(std::fpclassify(static_cast<float>(state)), FP_SUBNORMAL);
+  }
+}
+
+TEST(SlowestTempo, SizesHoldEveryBeatTheContextCanAskFor) {
+  EXPECT_EQ(slowestSamplesPerBeat(44100.0f), 58800.0f);
+  EXPECT_EQ(slowestTempoFrames(44100.0f, 4.0), 235200);
+  EXPECT_EQ(slowestTempoFrames(44100.0f, -1.0), 0);
+  HvSystemInfo context(4, nullptr, nullptr);
+  for (float rate : {11050.0f, 44100.0f, 48000.0f, 96000.0f, 196000.0f}) {
+    context.setSampleRate(rate);
+    for (double tempo : {45.0, 45.0001, 61.3, 120.0, 499.9}) {
+      context.setTempo(tempo);
+      EXPECT_LE(context.samplesPerBeat, slowestSamplesPerBeat(rate)) << rate << " Hz, " << tempo << " BPM";
+      EXPECT_LE(static_cast<int>(context.samplesPerBeat * 8.0), slowestTempoFrames(rate, 8.0));
+    }
   }
 }
 

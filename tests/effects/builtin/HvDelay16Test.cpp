@@ -427,6 +427,32 @@ TEST_F(DelayFixture, ATimeBeyondTheLineReadsItsOldestSamples) {
   EXPECT_NEAR(*peak, 0.75f, 1e-6f);
 }
 
+TEST_F(DelayFixture, FeedbackAndMixAreHeldWhereTheyAreUsed) {
+  HvDelay16 delay(194, &context, nullptr);
+  struct Case {
+    float value;
+    float feedback;
+  };
+  const Case cases[] = {{2.0f, 0.99f}, {-1.0f, 0.0f}, {std::nanf(""), 0.0f}, {0.5f, static_cast<float>(0.5 * 0.99f)}};
+  for (const Case& c : cases) {
+    delay.setParameter(2, c.value);
+    EXPECT_EQ(delay.getFeedback(), c.feedback) << c.value;
+    const float stored = delay.getValue(2);
+    EXPECT_TRUE(stored == c.value || (std::isnan(stored) && std::isnan(c.value))) << c.value;  // kept as received
+  }
+  // A NaN mix counts as 0: the input passes and nothing turns NaN.
+  delay.setParameter(2, 1.0f);
+  delay.setMix(std::nanf(""));
+  std::vector<float> left(kTick, 0.5f), right(kTick, -0.5f);
+  for (int tick = 0; tick < 100; ++tick) {
+    delay.smoothParameters();
+    delay.process(left.data(), right.data(), kTick);
+  }
+  EXPECT_EQ(delay.getCurrentMix(), 0.0);
+  EXPECT_EQ(left, std::vector<float>(kTick, 0.5f));
+  EXPECT_EQ(right, std::vector<float>(kTick, -0.5f));
+}
+
 TEST_F(DelayFixture, DecayingEchoesNeverTurnSubnormal) {
   context.setTempo(499.0);
   HvDelay16 delay(194, &context, nullptr);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/win/FileAccess.h"
@@ -151,6 +152,45 @@ TEST(FileAccess, ReplacingFileNotCommittedLeavesTheTargetAsItWas) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
   EXPECT_EQ(win::ReplacingFile(dir.file("missing/x")).stream(), nullptr);
   EXPECT_EQ(win::ReplacingFile("").stream(), nullptr);
+}
+
+// Several files finished first and renamed only when all finished: one
+// whose finish fails leaves no temporary file, and tells why.
+TEST(FileAccess, AFinishedReplacingFileWaitsForItsCommitAndFailuresKeepTheirReason) {
+  TempDir dir;
+  const std::string path = dir.file("out.bin");
+  writeFile(path, "old");
+  {
+    win::ReplacingFile file(path);
+    std::fputs("new", file.stream());
+    ASSERT_TRUE(file.finish());
+    EXPECT_EQ(file.stream(), nullptr);
+    EXPECT_EQ(readFile(path), "old") << "finished, not yet in place";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "the temporary file waits";
+  }
+  EXPECT_EQ(readFile(path), "old") << "never committed";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+  {
+    win::ReplacingFile file(path);
+    std::fputs("new", file.stream());
+    ASSERT_TRUE(file.finish());
+    EXPECT_TRUE(file.commit());
+    EXPECT_EQ(file.error(), 0);
+  }
+  EXPECT_EQ(readFile(path), "new");
+
+  win::ReplacingFile missing(dir.file("missing/x"));
+  EXPECT_EQ(missing.error(), ENOENT);
+  {
+    testing_support::FileSizeLimit limit(4);
+    win::ReplacingFile full(dir.file("full.bin"));
+    ASSERT_TRUE(limit.active());
+    std::fputs("longer than four bytes", full.stream());
+    EXPECT_FALSE(full.finish());
+    EXPECT_EQ(full.error(), EFBIG);
+    EXPECT_FALSE(full.commit());
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 }  // namespace

@@ -90,6 +90,16 @@ TEST_F(HvFrameTest, PopupGetsEveryEventFirstAfterTheHooks) {
   // The menu answered "not handled" to a press outside itself; nothing reached `under`.
 }
 
+TEST_F(HvFrameTest, AReleaseThePopupTakesEndsThePressOfTheChildBelow) {
+  rig.press(120, 120);               // `under` takes the press ...
+  menu->openAsPopup(2, nullptr, 0);  // ... which opens a pop-up
+  rig.release(121, 121);             // the pop-up takes the release
+  menu->closePopup();
+  log.clear();
+  rig.release(122, 122);  // a stray release reaches nobody
+  EXPECT_EQ(log, Log{});
+}
+
 TEST_F(HvFrameTest, WithoutAPopupEventsGoToTheChildrenAfterTheHooks) {
   EXPECT_EQ(rig.press(120, 120), kMouseEventHandled);
   rig.move(125, 125);

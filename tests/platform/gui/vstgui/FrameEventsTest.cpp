@@ -184,6 +184,21 @@ TEST_F(FrameEventsTest, ViewsInsideAContainerGetTheirOwnCoordinates) {
   EXPECT_EQ(frame->getViewAt(CPoint(60, 10)), box);
 }
 
+TEST_F(FrameEventsTest, AViewUnderAPlainParentKeepsThatParentsCoordinates) {
+  auto* inner = new RecordingView(CRect(5, 5, 20, 20), "inner", &log);
+  inner->attached(aside);  // a control that owns views of its own, not a container
+  CPoint p(10, 10);
+  EXPECT_EQ(inner->localToFrame(p), CPoint(10, 10));
+  EXPECT_EQ(inner->frameToLocal(p), CPoint(10, 10));
+  frame->idle();  // the first pass draws all of the frame
+  window.clearRecords();
+  inner->invalid();
+  frame->idle();
+  EXPECT_EQ(window.presentedArea(), CRect(5, 5, 20, 20));
+  inner->removed(aside);
+  inner->forget();
+}
+
 TEST_F(FrameEventsTest, RemovedViewLeavesNoDanglingRoute) {
   window.press(20, 20);
   ASSERT_TRUE(frame->removeView(lower));

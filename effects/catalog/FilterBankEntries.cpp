@@ -1,0 +1,5 @@
+// The catalog entries of the filter bank and the filters beside it.
+
+#include "effects/catalog/CatalogFamilies.h"
+
+void addFilterBankEntries(std::vector<EffectEntry>& /*entries*/) {}

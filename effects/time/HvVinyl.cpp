@@ -1,0 +1,207 @@
+#include "effects/time/HvVinyl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "effects/base/DenormalGuards.h"
+#include "effects/base/DisplayForms.h"
+#include "effects/base/EffectForms.h"
+#include "effects/base/Glides.h"
+#include "effects/base/HeldValues.h"
+#include "effects/base/LineReads.h"
+#include "effects/base/NoteValueParameters.h"
+#include "foundation/HvSystemInfo.h"
+#include "foundation/NoteValueTables.h"
+#include "foundation/WaveformTables.h"
+
+namespace {
+
+const char* const kParameterNames[HvVinyl::kParameterCount] = {"speed", "size", "slope", "g"};
+const float kDefaults[HvVinyl::kParameterCount] = {0.8499f, 1.0f, 0.9799f, 1.0f};
+
+constexpr float kLongestDelaySeconds = 0.175f;
+constexpr double kRingFramesAt44100 = 8000.0;
+constexpr float kMixCeiling = 0.99f;
+constexpr float kGateOn = 0.9f;
+constexpr double kRampMs = 15.0;
+
+// Every sample written into the rings carries the newer designs' offset, so
+// a delayed sample the size of the smallest normal float, weighed by the wet
+// gain, never comes out subnormal.
+inline float guarded(float sample) { return static_cast<float>(static_cast<double>(sample) + kNewerDenormalGuard); }
+
+}  // namespace
+
+HvVinyl::HvVinyl(int id, HvSystemInfo* context, const NoteValueSplit* table)
+    : HvEffect(id, kParameterCount, context, tableOrDefault(table, wholeNoteTable())),
+      ringLeft(8000, context->bufferOwner, true, true),
+      ringRight(8000, context->bufferOwner, true, true) {
+  setName("vinyl");
+  // The library's tables are built on first use: here, not on the audio thread.
+  sineWaveTable();
+  sineSlopeTable();
+  sizeRings(true);
+  for (int i = 0; i < kParameterCount; ++i) {
+    setParameterName(i, kParameterNames[i]);
+    setStoredValueAndApply(i, kDefaults[i]);
+  }
+  wetGain = 0.0f;  // the input passes untouched until setMix
+  addBpmListener(context->tempoListeners, this);
+}
+
+HvVinyl::~HvVinyl() {
+  removeBpmListener(context->tempoListeners, this);
+  ringRight.release();
+  ringLeft.release();
+}
+
+void HvVinyl::sizeRings(bool newRate) {
+  sizeScale = context->sampleRate * kLongestDelaySeconds;
+  const int32_t frames = static_cast<int32_t>(static_cast<double>(context->rateRatio) * kRingFramesAt44100);
+  ringLeft.resizeFloatBuffer(frames);
+  ringRight.resizeFloatBuffer(frames);
+  if (newRate) {
+    ringLeft.clear();
+    ringRight.clear();
+  }
+  ringLength = std::max(std::min({frames, ringLeft.capacity, ringRight.capacity}), 2);
+  writePosition = wrappedInto(writePosition, ringLength);
+}
+
+void HvVinyl::sampleRateChanged(bool tempoChange) {
+  sizeRings(!tempoChange);
+  if (!tempoChange) {
+    setParameter(0, getValue(0));
+    setParameter(1, getValue(1));
+  }
+}
+
+void HvVinyl::bpmChanged() {
+  sampleRateChanged(true);
+  setParameter(0, getValue(0));
+}
+
+void HvVinyl::setParameter(int index, float value) {
+  if (!isParameter(index)) return;
+  HvEffect::setParameter(index, value);
+  switch (index) {
+    case 0:
+      setSpeed(value);
+      break;
+    case 1:
+      sizeTarget = sizeScale * heldUnit(value);
+      break;
+    case 2:
+      slopeTarget = heldUnit(value) * 3.5f + 0.5f;
+      break;
+    default: {
+      const float gateValue = nanAsZero(value);
+      if (gate < 0.0f && gateValue > 0.0f) phase = 0.25f;  // the sine's peak, where the delay is longest
+      gate = gateValue >= kGateOn ? gateValue : -1.0f;
+      break;
+    }
+  }
+}
+
+void HvVinyl::setSpeed(float value) {
+  speedFrames = static_cast<float>(noteValueSamples(getSyncList(), context, value, NoteValueDirection::forward));
+  // A period below one frame (a note value of no length) stops the wobble;
+  // its rate would have no bound.
+  rate = speedFrames < 1.0f ? 0.0f : context->sampleRate / speedFrames;
+}
+
+bool HvVinyl::getPropertyFlag() { return true; }
+
+void HvVinyl::setMix(float mix) { wetGain = heldUnit(mix) * kMixCeiling; }
+
+void HvVinyl::reset() {}
+
+void HvVinyl::getParameterDisplay(int, float, char* text, std::size_t textSize) {
+  writePlaceholderDisplay(text, textSize);
+}
+
+void HvVinyl::StepRamp::follow(float newTarget, int32_t calls) {
+  if (newTarget != target) {
+    target = newTarget;
+    count = std::max(calls, 1);  // below 13.4 kHz 15 ms are less than one call: the ramp then jumps at once
+    step = (value - newTarget) / static_cast<float>(count);
+  }
+  if (value != target) {
+    --count;
+    value -= step;
+    if (count <= 0) {
+      value = target;
+      step = 0.0f;
+    }
+  }
+}
+
+void HvVinyl::smoothParameters() {
+  if (wetCurrent == 0.0f && wetGain == 0.0f && wetStep == 0.0f) return;
+  wetStep = frameGlideStep(wetGain, wetCurrent, context->smoothingRate, kSymmetricSnapWindow);
+
+  const int32_t rampCalls = static_cast<int32_t>(static_cast<double>(context->ticksPerMs) * kRampMs);
+  slopeRamp.follow(slopeTarget, rampCalls);
+  slopeStep = (slopeRamp.value - slopeSmoothed) * context->smoothingRate;
+  if (slopeStep > -1e-8f && slopeStep < 0.0f) {
+    slopeStep = 0.0f;
+    slopeSmoothed = slopeTarget;
+  }
+  sizeRamp.follow(sizeTarget, rampCalls);
+  sizeStep = (sizeRamp.value - sizeSmoothed) * context->smoothingRate;
+  if (sizeStep > -1e-10f && sizeStep < 1e-10f) {
+    sizeStep = 0.0f;
+    sizeSmoothed = sizeTarget;
+  }
+}
+
+void HvVinyl::process(float* left, float* right, int frames) {
+  if (frames < 1) return;
+  float* ringL = ringLeft.data;
+  float* ringR = ringRight.data;
+  if (wetCurrent == 0.0f && wetStep == 0.0f) {
+    for (int n = 0; n < frames; ++n) {
+      ringL[writePosition] = guarded(left[n]);
+      ringR[writePosition] = guarded(right[n]);
+      advanceWrapped(writePosition, ringLength);
+    }
+    return;
+  }
+
+  const float* sine = sineWaveTable();
+  const float* sineSlope = sineSlopeTable();
+  const float phaseStep = context->sampleTime * rate;
+  // The delay never reaches past what the ring holds before the frame just written.
+  const float longestDelay = static_cast<float>(ringLength - 2);
+  for (int n = 0; n < frames; ++n) {
+    const float inL = left[n];
+    const float inR = right[n];
+    phase += phaseStep;
+    while (phase > 1.0f) phase -= 1.0f;
+    const float x = phase * 1024.0f;
+    const int k = static_cast<int>(x);
+    const int entry = k & 1023;
+    oscillator = (x - static_cast<float>(k)) * sineSlope[entry] + sine[entry];
+
+    glideTowards(slopeSmoothed, slopeStep, slopeRamp.value);
+    glideTowards(sizeSmoothed, sizeStep, sizeRamp.value);
+    const float u = (oscillator + 1.0f) * 0.5f;
+    float delay = static_cast<float>(std::pow(u, slopeSmoothed)) * sizeSmoothed;
+    delay = delay < 1.0f ? 1.0f : std::min(delay, longestDelay);
+
+    float r = static_cast<float>(writePosition) - delay;
+    if (r <= -1.0f) r += static_cast<float>(ringLength);
+    const ReadPoint point = circularReadPoint(r, ringLength);
+    const float f = static_cast<float>(point.fraction);
+    // Written before it is read: with a delay below 2 the read may reach this very frame.
+    ringL[writePosition] = guarded(inL);
+    readLeft = ringL[point.index] + (ringL[point.next] - ringL[point.index]) * f;
+    ringR[writePosition] = guarded(inR);
+    readRight = ringR[point.index] + (ringR[point.next] - ringR[point.index]) * f;
+    advanceWrapped(writePosition, ringLength);
+
+    glideTowards(wetCurrent, wetStep, wetGain);
+    left[n] = readLeft * wetCurrent + (1.0f - wetCurrent) * inL;
+    right[n] = readRight * wetCurrent + (1.0f - wetCurrent) * inR;
+  }
+}

@@ -1,4 +1,0 @@
-#include "plugin/HvPulseOsc.h"
-
-// The plug-in's one length, compiled once here.
-template class HvPulseOsc<32>;

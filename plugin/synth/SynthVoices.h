@@ -1,0 +1,152 @@
+#pragma once
+// The built-in synthesizer's eight voices: per voice two saw and two pulse
+// oscillators (the B pair detuned), an amplitude and a filter envelope, a
+// gliding cutoff and a resonant filter of three one-pole stages feeding a
+// two-integrator stage.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "plugin/synth/BlitSawOsc.h"
+#include "plugin/synth/FloatVec.h"
+#include "plugin/synth/HvPulseOsc.h"
+#include "plugin/synth/SynthInputs.h"
+
+#include "plugin/synth/HvSimpleMidiManager.h"
+
+class HvEffect;
+class HvSystemInfo;
+
+/** Stage of an envelope; the codes are the engine's. */
+enum EnvelopeStage : int32_t {
+  kEnvelopeIdle = 0,      ///< never started: the level holds
+  kEnvelopeAttack = 1,
+  kEnvelopeDecay = 3,
+  kEnvelopeSustain = 4,   ///< the level holds at the sustain level
+  kEnvelopeRelease = 5,
+  kEnvelopeFinished = 6,  ///< released to 0: the level holds
+};
+
+/**
+ * The voices, an engine part the plug-in object owns. They read the voice
+ * manager's note and velocity arrays (velocity 0 = voice free), run their
+ * envelopes and oscillators once per control tick (`updateSynthVoices`) and
+ * their mix, amplitude and filter once per sample (`renderVoiceSample`), on
+ * the eight voices as two groups of four. Constructed and configured off
+ * the audio thread; the two rendering calls run on the audio thread only,
+ * allocate nothing and lock nothing. The inputs may be written from any
+ * thread.
+ */
+class SynthVoices {
+ public:
+  static constexpr int kVoiceCount = HvVoiceManager::kVoiceCount;
+  static_assert(kVoiceCount == FloatVec8::kSize, "the per-sample code runs on two groups of four voices");
+  static constexpr int kTickLength = 32;  ///< samples in the oscillators' buffers
+  static constexpr float kPulseGain = 0.4f;
+  /** Oscillator banks in the order the voice update drives them. */
+  enum Bank { kSawA = 0, kSawB = 1, kPulseA = 2, kPulseB = 3, kBankCount = 4 };
+
+  /**
+   * Reads the note and velocity arrays of `voiceManager`, which must outlive
+   * the voices; `delay` (the built-in delay) gets the per-tick smoothing call (null: none).
+   * Builds the four banks of eight oscillators, the pulses with gain 0.4.
+   */
+  SynthVoices(HvSystemInfo& context, HvVoiceManager& voiceManager, HvEffect* delay);
+  ~SynthVoices();
+
+  SynthVoices(const SynthVoices&) = delete;
+  SynthVoices& operator=(const SynthVoices&) = delete;
+
+  /** The delay the voice update drives at its end; null for none. Not while the audio thread renders. */
+  void setDelay(HvEffect* delay) { delay_ = delay; }
+
+  /**
+   * The sample-rate set-up's saw schedule: every saw oscillator gets
+   * `countdown` and `interval` (samples to and between automatic restarts)
+   * and `startPhase` (fraction of pi). The set-up passes 2e9, 2e9 and 0.
+   */
+  void setSawRestartSchedule(float countdown, float interval, float startPhase);
+
+  /**
+   * The control-tick update: filter envelope, cutoff glide, pitch, amplitude
+   * envelope, detuned pitch, oscillator gates, the four banks (start, retune
+   * or stop, and render the tick), amplitude ramps, filter coefficients,
+   * then the delay's per-tick smoothing. A note that reached the voice
+   * manager in a tick is seen in the next update.
+   */
+  void updateSynthVoices();
+
+  /**
+   * One sample of all eight voices, at index `tickCounter` of the context
+   * (held to the buffers) within the oscillators' tick buffers. The engine
+   * sums the eight outputs.
+   */
+  FloatVec8 renderVoiceSample();
+
+  SynthInputs inputs;  ///< written by the parameter entry
+
+  // Filter envelope: level 0..1; the last velocity seen; ticks into the stage
+  // (in release, the decrement per tick); the stage.
+  FloatVec8 filterEnvLevel;
+  FloatVec8 filterEnvGate;
+  FloatVec8 filterEnvCounter;
+  std::array<EnvelopeStage, kVoiceCount> filterEnvState{};
+  // Amplitude envelope: level 0..peak; the last peak seen; counter or decrement; stage.
+  FloatVec8 ampEnvLevel;
+  FloatVec8 ampEnvGate;
+  FloatVec8 ampEnvCounter;
+  std::array<EnvelopeStage, kVoiceCount> ampEnvState{};
+  // Cutoff glide in Hz: the last target seen, the smoothed value, its step per tick, ticks left.
+  FloatVec8 cutoffTargetSeen;
+  FloatVec8 cutoffSmoothed;
+  FloatVec8 cutoffStep;
+  FloatVec8 cutoffCount;
+  // Pitch: the note held to 0..127 with the pitch offset, its frequency; the same plus the detune.
+  FloatVec8 voiceNote;
+  FloatVec8 voiceFreq;
+  FloatVec8 detunedNote;
+  FloatVec8 detunedFreq;
+  // 1 while the amplitude envelope is above 0; per bank the gate last seen and whether it runs.
+  FloatVec8 oscGate;
+  std::array<FloatVec8, kBankCount> gateSeen{};
+  std::array<std::array<int32_t, kVoiceCount>, kBankCount> active{};
+  // The amplitude of the current sample and its change per sample in this tick.
+  FloatVec8 ampValue;
+  FloatVec8 ampIncrement;
+  // Filter coefficients: one-pole gains, integrator gain, damping term.
+  FloatVec8 filterG1;
+  FloatVec8 filterG2;
+  FloatVec8 filterG3;
+  FloatVec8 filterK;
+  // Filter state, carried from sample to sample.
+  FloatVec8 stage1;
+  FloatVec8 stage2;
+  FloatVec8 stage3;
+  FloatVec8 feedback;
+  FloatVec8 band;
+  FloatVec8 low;
+  FloatVec8 lowPrevious;
+
+  // The banks, one oscillator per voice: A at the voice's pitch, B detuned.
+  std::array<std::unique_ptr<BlitSawOsc>, kVoiceCount> sawOscA;
+  std::array<std::unique_ptr<BlitSawOsc>, kVoiceCount> sawOscB;
+  std::array<std::unique_ptr<HvPulseOsc<kTickLength>>, kVoiceCount> pulseOscA;
+  std::array<std::unique_ptr<HvPulseOsc<kTickLength>>, kVoiceCount> pulseOscB;
+
+ private:
+  // One bank through step 7: a gate that opens starts the oscillator, one
+  // that closes stops it and clears its buffer, a running one is retuned.
+  template <typename Oscillator, typename Start, typename Retune>
+  void runBank(Bank bank, std::array<std::unique_ptr<Oscillator>, kVoiceCount>& oscillators, Start start,
+               Retune retune);
+  void runSawBank(Bank bank, std::array<std::unique_ptr<BlitSawOsc>, kVoiceCount>& oscillators,
+                  const FloatVec8& frequencies);
+  void runPulseBank(Bank bank, std::array<std::unique_ptr<HvPulseOsc<kTickLength>>, kVoiceCount>& oscillators,
+                    const FloatVec8& notes, float pulseWidth);
+
+  HvSystemInfo& context_;
+  const float* notes_;
+  const float* velocities_;
+  HvEffect* delay_;
+};
