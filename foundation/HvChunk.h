@@ -79,8 +79,9 @@ class HvChunk {
   // --- Chunk files ----------------------------------------------------------
 
   /**
-   * Loads a whole chunk file (its words, header first) as this chunk's own
-   * buffer: cursor 5, `size` the header's total, `loaded` set. False, with
+   * Loads a chunk file (its words, header first) as this chunk's own
+   * buffer: the words its header's total counts, no more (bytes behind them
+   * are neither read nor kept); cursor 5, `size` that total, `loaded` set. False, with
    * the chunk's content kept, when the file is missing, shorter than the
    * header (silently), of another magic ("\t This is no valid <product>
    * format!"), shorter than its header's total, or beyond 64 MiB.
