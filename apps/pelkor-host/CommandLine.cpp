@@ -332,7 +332,7 @@ Plays the plug-in with its transport running from bar 1:
   --bars N           length in bars of 4/4 instead, at the tempo the plug-in plays
   --tempo BPM        host tempo, 20 to 999 (default 120); the plug-in plays slower tempos
                      at 45 and does not follow 500 and above (playing on at 120)
-  --rate HZ          sample rate, 11050 to 196000 (default 44100)
+  --rate HZ          sample rate, 11025 to 196000 (default 44100)
   --block FRAMES     variable blocks of up to FRAMES, 1 to 4096 (default: fixed blocks of 32)
   --notes LIST       keys held from the start, names (C3 = 60, sharps # or flats b) or MIDI
                      numbers, separated by spaces or commas (default "E1" without --midi-in:

@@ -63,7 +63,7 @@ struct Options {
   std::vector<int> heldKeys() const;
 };
 
-inline constexpr long kLowestRate = 11050;
+inline constexpr long kLowestRate = 11025;
 inline constexpr long kHighestRate = 196000;
 inline constexpr double kLongestRender = 86400.0;  ///< seconds, for --seconds, --at and --tail alike
 

@@ -79,7 +79,7 @@ TEST(CommandLineTest, AUsageErrorNamesTheOptionTheValueAndTheAcceptedRange) {
     const char* error;
   };
   const Case cases[] = {
-      {{"render", "--rate", "8000"}, "--rate 8000: out of range 11050..196000 Hz"},
+      {{"render", "--rate", "8000"}, "--rate 8000: out of range 11025..196000 Hz"},
       {{"render", "--tempo", "0x20"}, "--tempo 0x20: not a decimal number"},
       {{"render", "--seconds", ""}, "--seconds '': not a decimal number"},
       {{"render", "--seconds", "0"}, "--seconds 0: out of range, above 0 up to 86400 s"},

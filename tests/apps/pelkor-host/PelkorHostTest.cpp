@@ -52,7 +52,7 @@ TEST(PelkorHost, UsageErrorsExitWithTwoAndTheHint) {
       {"render", "--seconds", "2", "--bars", "1"},
       {"render", "--tempo", "19"},
       {"render", "--tempo", "1000"},
-      {"render", "--rate", "11049"},
+      {"render", "--rate", "11024"},
       {"render", "--rate", "44100.5"},
       {"render", "--block", "0"},
       {"render", "--block", "4097"},
