@@ -39,7 +39,7 @@ void HvUniClient::laneCommandCase(int index, float) {
   }
   const LaneCommand& command = kLaneCommands[static_cast<std::size_t>(position)];
   {
-    const std::lock_guard<std::mutex> lock(laneCommandMutex_);
+    const EngineWriterGuard engine = holdEngine(EngineWriterGuard::kUnbounded);
     runLaneCommand(sequencerLanes, command);
   }
   if (command.group == LaneGroup::pitch) pitchLaneEdited();
@@ -51,7 +51,7 @@ void HvUniClient::runPendingLaneCommands() {
   const uint32_t globalPending = pendingGlobalLaneActions_.exchange(0, std::memory_order_acq_rel);
   bool ran = pending != 0 || globalPending != 0;
   {
-    const std::lock_guard<std::mutex> lock(laneCommandMutex_);
+    const EngineWriterGuard engine = holdEngine(EngineWriterGuard::kUnbounded);
     if (globalPending != 0) performGlobalLaneActions(globalPending);
     for (int position = 0; position < kLaneCommandCount; ++position) {
       if ((pending & (uint64_t{1} << position)) != 0) {

@@ -4,6 +4,7 @@
 // the snapshot of the last restored state.
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -153,6 +154,10 @@ class HvUniClient::StateModel : public StateChunkModel {
 
 bool HvUniClient::writeStateChunk(HvChunk* chunk, int bank) {
   if (chunk == nullptr) return false;
+  // The lanes' writers off the audio thread (state reads, lane commands)
+  // hold the writers' mutex; the write reads the lanes between them. The
+  // audio thread goes on playing meanwhile.
+  const std::lock_guard<EngineWriterMutex> writers(engineWriters);
   return ::writeStateChunk(*chunk, bank, StateModel(*this));
 }
 
