@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/vst/VstEvents.h"
-#include "plugin/MidiInputQueue.h"
+#include "plugin/midi/MidiInputQueue.h"
 
 static void BM_TranslateAndTakeOneBlock(benchmark::State& state) {
   constexpr int kEvents = 256;

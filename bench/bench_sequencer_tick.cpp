@@ -11,7 +11,7 @@
 
 #include "bench/ScratchSettings.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/RateAndTempoSetup.h"
+#include "plugin/engine/RateAndTempoSetup.h"
 
 namespace {
 

@@ -109,6 +109,8 @@ HvRTASWrapperProcess::~HvRTASWrapperProcess() {
 
 void HvRTASWrapperProcess::destroyPlugIn() {
   if (plugIn_ == nullptr) return;
+  // The editor window goes before the plug-in that owns the editor.
+  closeEditorWindow();
   effect_->dispatcher(effect_, effClose, 0, 0, nullptr, 0.0f);
   plugIn_->~HvUniClient();
   win::alignedFree(plugInMemory_);

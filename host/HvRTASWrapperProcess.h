@@ -5,7 +5,8 @@
 // buffers the plug-in is fed from, maps host controls to plug-in parameters
 // and master bypass, and keeps the plug-in's state in the host session.
 //
-// Construction, effect initialisation, controls, chunks and destruction run
+// Construction, effect initialisation, controls, chunks, the view (the
+// editor embedded in a child window of the host's port) and destruction run
 // on the host's set-up and user-interface side; renderAudio and the host
 // callback's time and MIDI requests on the audio thread; the MIDI input
 // callback whenever the library delivers a packet.
@@ -22,6 +23,7 @@
 #include "platform/rtas/CEffectProcessMIDI.h"
 #include "platform/rtas/CEffectProcessRTAS.h"
 #include "platform/rtas/MidiPacket.h"
+#include "platform/vst/AEffEditor.h"
 #include "platform/vst/AEffect.h"
 #include "platform/vst/VstEvents.h"
 #include "platform/vst/VstTimeInfo.h"
@@ -51,6 +53,22 @@ class HvRTASWrapperProcess : public CEffectProcessMIDI, public CEffectProcessRTA
   void effectInit() override;
   void renderAudio(float** inputs, float** outputs, long frames) override;
 
+  // --- The view (WrapperView.cpp); nothing at all without an editor ---
+
+  /** The editor's size: top 0, left 0, its height and width (0, 0, 702, 1000). */
+  void getViewRect(RtasRect* rect) override;
+  /**
+   * A port to show the editor in: the editor closes and its child window goes
+   * first; then a child window of the adapter's class inside the port's native
+   * window, placed so that the port's origin lies at the window's, and the
+   * editor opens in it. Null closes the editor and destroys its child.
+   */
+  void setViewPort(HostPort* port) override;
+  /** The editor's idle pass. */
+  void idle() override;
+  /** A custom view whose drawing is the editor's. */
+  CCustomView* createCustomView() override;
+
   // --- What the host callback and the MIDI input node reach ---
 
   /** Refreshes the time information from the transport queries and answers it. Audio thread. */
@@ -75,12 +93,16 @@ class HvRTASWrapperProcess : public CEffectProcessMIDI, public CEffectProcessRTA
   CEffectMIDIDirectDeliveryNode* midiInputNode() const { return midiInput_.get(); }
   CEffectMIDIRTASBufferedOutputNode* midiOutputNode() const { return midiOutput_.get(); }
   CEffectMIDITransport* transport() const { return transport_.get(); }
-  /** The child window holding the editor (none yet: the editor is not embedded). */
+  /** The child window holding the open editor, or null. */
   win::HWND childWindow() const { return childWindow_; }
+  /** The plug-in's editor, or null. */
+  AEffEditor* editor() const;
 
  private:
   void buildPlugIn();
   void destroyPlugIn();
+  /** Closes the editor and destroys its child window, when there is one. */
+  void closeEditorWindow();
   void createMidiNodes();
   void handOverMidi();
   void renderMono(float** inputs, float** outputs, long frames);

@@ -33,30 +33,30 @@
 #include "plugin/sequencer/DerivedValueNetwork.h"
 #include "plugin/DisplaySources.h"
 #include "plugin/DisplayTables.h"
-#include "plugin/EngineBlock.h"
-#include "plugin/EngineHandshake.h"
+#include "plugin/engine/EngineBlock.h"
+#include "plugin/engine/EngineHandshake.h"
 #include "plugin/values/EngineInterfaces.h"
-#include "plugin/HeldNoteInput.h"
+#include "plugin/midi/HeldNoteInput.h"
 #include "plugin/sequencer/EngineRateFields.h"
 #include "plugin/model/KeyboardSettingValues.h"
 #include "effects/builtin/HvDelay16.h"
 #include "plugin/HvPluginBase.h"
 #include "plugin/lanes/LaneEdits.h"
-#include "plugin/LanePlayback.h"
-#include "plugin/MidiAssignment.h"
+#include "plugin/playback/LanePlayback.h"
+#include "plugin/midi/MidiAssignment.h"
 #include "plugin/model/ModulationSwitches.h"
-#include "plugin/ModulationTracks.h"
+#include "plugin/playback/ModulationTracks.h"
 #include "plugin/model/MouseAreaRecords.h"
-#include "plugin/MidiInputQueue.h"
-#include "plugin/MidiOutBuffer.h"
-#include "plugin/NoteQueue.h"
+#include "plugin/midi/MidiInputQueue.h"
+#include "plugin/midi/MidiOutBuffer.h"
+#include "plugin/midi/NoteQueue.h"
 #include "plugin/model/PageSwitch.h"
 #include "plugin/model/ParameterCases.h"
 #include "plugin/values/ParameterRecord.h"
 #include "plugin/model/PatternParameters.h"
-#include "plugin/PresetCategory.h"
-#include "plugin/PresetNameCell.h"
-#include "plugin/PresetRandom.h"
+#include "plugin/state/PresetCategory.h"
+#include "plugin/state/PresetNameCell.h"
+#include "plugin/state/PresetRandom.h"
 #include "plugin/sequencer/SequencerControl.h"
 #include "plugin/sequencer/SequencerLaneLinks.h"
 #include "plugin/lanes/SequencerLanes.h"
@@ -432,7 +432,7 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   /** The same for a channel-aftertouch event and the aftertouch list. Audio thread. */
   void applyAftertouchAssignments(float value);
 
-  // --- Global settings (RegistrySettings.h/.cpp) -------------------------------------------
+  // --- Global settings (HvUniClientSettings.cpp; names in state/SettingNames.h) ------------
 
   // (The switches themselves, `ignoreProgramChange` and `ccMapRecallIsolate`, are with the settings below.)
   /** Writes the absent settings' defaults (the preset folders' among them) and applies the two switches. Constructing thread. */
@@ -440,7 +440,7 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   /** Sets global setting `index` (0 or 1; others do nothing) to `value`, storing it in the settings when `store`. User-interface thread. */
   void setGlobalSetting(int index, int value, bool store);
 
-  // --- Controller map (ControllerMap.h/.cpp) -----------------------------------------------
+  // --- Controller map (HvUniClientControllerMap.cpp; format in state/ControllerMapFormat.h) ---
 
   /** Writes the map's version, data id and the 128 lists (either pass of a two-pass write); null does nothing. Not the audio thread. */
   void writeCcMap(HvChunk* chunk) const;

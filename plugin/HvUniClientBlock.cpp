@@ -1,9 +1,9 @@
 // The plug-in's audio entry: the hand-shake with writers on other threads
 // around the engine block, and the block's questions to the host and steps outside the block.
 
-#include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/MidiFileRecorder.h"
+#include "plugin/engine/AudioThread.h"
+#include "plugin/midi/MidiFileRecorder.h"
 
 void HvUniClient::processReplacing(float** inputs, float** outputs, VstInt32 frames) {
   if (midiFileRecording.load()) {

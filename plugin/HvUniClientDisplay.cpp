@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <mutex>
 
-#include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
+#include "plugin/engine/AudioThread.h"
 #include "plugin/scales/ScaleLookups.h"
 
 namespace {

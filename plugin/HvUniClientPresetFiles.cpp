@@ -14,9 +14,9 @@
 #include "foundation/PathNames.h"
 #include "foundation/PresetFolderLibrary.h"
 #include "foundation/RegistryShortcuts.h"
-#include "plugin/ChunkFiles.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/PresetBanks.h"
+#include "plugin/state/ChunkFiles.h"
+#include "plugin/state/PresetBanks.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "foundation/RegistryShortcuts.h"
 #include "foundation/TextFunctions.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/PresetBanks.h"
-#include "plugin/PresetFolderSearch.h"
-#include "plugin/RegistrySettings.h"
+#include "plugin/state/PresetBanks.h"
+#include "plugin/state/PresetFolderSearch.h"
+#include "plugin/state/SettingNames.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // overlaps a block that records.
 
 #include "plugin/HvUniClient.h"
-#include "plugin/MidiFileRecorder.h"
+#include "plugin/midi/MidiFileRecorder.h"
 
 void HvUniClient::attachRecorder(MidiFileRecorder* recorder) {
   const EngineWriterGuard hold = holdEngine(EngineWriterGuard::kUnbounded);

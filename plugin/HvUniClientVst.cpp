@@ -8,7 +8,7 @@
 #include "platform/vst/VstText.h"
 #include "plugin/HvUniClient.h"
 #include "plugin/PluginEditor.h"
-#include "plugin/RateAndTempoSetup.h"
+#include "plugin/engine/RateAndTempoSetup.h"
 
 namespace {
 

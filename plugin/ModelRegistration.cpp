@@ -100,6 +100,10 @@ void HvUniClient::registerDescriptors() {
   // The synthesizer switch's selector: on.
   record(513).storeNormalised(0.5f);
   record(513).storeDerived(0.0f, 1);
+  // The page button: on (the settings page). Its first application forwards
+  // it to 518, so a later 0 switches to the synthesizer page.
+  record(517).storeNormalised(0.5f);
+  record(517).storeDerived(1.0f, 1);
   // The on-screen keyboard: no key pressed.
   record(551).storeNormalised(-1.0f);
   record(551).storeDerived(-1.0f, -1);

@@ -12,9 +12,9 @@
 #include <cstddef>
 #include <mutex>
 
-#include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
 #include "plugin/PluginEditor.h"
+#include "plugin/engine/AudioThread.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <mutex>
 
-#include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
 #include "plugin/PluginEditor.h"
+#include "plugin/engine/AudioThread.h"
 #include "plugin/lanes/LaneEdits.h"
 
 void HvUniClient::registerLaneCases(ParameterCaseTable& table) {

@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <mutex>
 
-#include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
+#include "plugin/engine/AudioThread.h"
 #include "plugin/lanes/LaneEdits.h"
 
 namespace {

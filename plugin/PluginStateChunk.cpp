@@ -9,13 +9,13 @@
 #include <string>
 
 #include "foundation/HvChunk.h"
-#include "plugin/AudioThread.h"
-#include "plugin/EngineHandshake.h"
 #include "plugin/HvUniClient.h"
 #include "plugin/PluginEditor.h"
-#include "plugin/SampleSearch.h"
-#include "plugin/StateChunk.h"
+#include "plugin/engine/AudioThread.h"
+#include "plugin/engine/EngineHandshake.h"
 #include "plugin/model/PatternParameters.h"
+#include "plugin/state/SampleSearch.h"
+#include "plugin/state/StateChunk.h"
 
 namespace {
 

@@ -71,6 +71,7 @@ if ! cmp -s "$earlier/again.chunk" "$out/earlier-again.chunk"; then
   echo "the earlier default chunk, read back and written again, differs from $earlier/again.chunk" >&2
   status=1
 fi
+(( status == 0 )) && echo "every output file equals its earlier one"
 missing=$(comm -23 "$earlier/tests.txt" "$out/tests.txt")
 added=$(comm -13 "$earlier/tests.txt" "$out/tests.txt")
 [[ -z $added ]] || printf 'tests added:\n%s\n' "$added"
@@ -78,5 +79,5 @@ if [[ -n $missing ]]; then
   printf 'tests missing:\n%s\n' "$missing" >&2
   status=1
 fi
-(( status == 0 )) && echo "every output equals $earlier"
+(( status == 0 )) && echo "every output and test name equals $earlier"
 exit $status

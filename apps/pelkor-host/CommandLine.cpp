@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "apps/pelkor-host/NoteList.h"
-#include "plugin/HostTransport.h"
+#include "plugin/engine/HostTransport.h"
 
 namespace pelkor_host {
 
@@ -30,6 +30,21 @@ std::string number(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", value);
   return text;
+}
+
+// The verbs: each with its name as typed and its usage text (below).
+struct VerbSpec {
+  const char* name;
+  Command command;
+  const char* usage;
+};
+extern const VerbSpec kVerbs[2];  // after the usage texts, at the end of the file
+
+const VerbSpec* findVerb(const std::string& name) {
+  for (const VerbSpec& verb : kVerbs) {
+    if (name == verb.name) return &verb;
+  }
+  return nullptr;
 }
 
 class Parser;
@@ -61,14 +76,14 @@ class Parser {
       result.usageError = "no command given";
       return result;
     }
-    if (args_[0] == "render") {
-      o.command = Command::render;
-    } else if (args_[0] == "params") {
-      o.command = Command::params;
-    } else {
-      result.usageError = args_[0] + ": no such command (render or params)";
+    const VerbSpec* verb = findVerb(args_[0]);
+    if (verb == nullptr) {
+      std::string names;
+      for (const VerbSpec& known : kVerbs) names.append(names.empty() ? "" : " or ").append(known.name);
+      result.usageError = args_[0] + ": no such command (" + names + ")";
       return result;
     }
+    o.command = verb->command;
     for (std::size_t i = 1; i < args_.size() && error_.empty(); ++i) option(o, i);
     if (error_.empty()) checkTogether(o);
     result.usageError = error_;
@@ -309,14 +324,10 @@ std::vector<int> Options::heldKeys() const {
 ParseResult parseCommandLine(const std::vector<std::string>& arguments) { return Parser(arguments).run(); }
 
 const char* verbName(Command verb) {
-  switch (verb) {
-    case Command::render:
-      return "render";
-    case Command::params:
-      return "params";
-    default:
-      return "pelkor-host";
+  for (const VerbSpec& known : kVerbs) {
+    if (known.command == verb) return known.name;
   }
+  return "pelkor-host";
 }
 
 namespace {
@@ -367,14 +378,21 @@ tick): number, tab, name, tab, value, tab, its range from the text at 0 to the t
                      (for Root_Key the notes, for Scale the scale names); a * marks the current
 )";
 
+const VerbSpec kVerbs[2] = {{"render", Command::render, kRenderUsage}, {"params", Command::params, kParamsUsage}};
+
 }  // namespace
 
-std::string verbHelpText(Command verb) { return verb == Command::params ? kParamsUsage : kRenderUsage; }
+std::string verbHelpText(Command verb) {
+  for (const VerbSpec& known : kVerbs) {
+    if (known.command == verb) return known.usage;
+  }
+  return helpText();
+}
 
 std::string helpText() {
-  return std::string("pelkor-host: plays the Pelkor step sequencer through its host adapter, headless.\n\n") +
-         kRenderUsage + "\n" + kParamsUsage +
-         "\n  pelkor-host --help | --version\n\nExit status: 0 done, 1 failure, 2 usage error.\n";
+  std::string text = "pelkor-host: plays the Pelkor step sequencer through its host adapter, headless.\n";
+  for (const VerbSpec& verb : kVerbs) text.append("\n").append(verb.usage);
+  return text.append("\n  pelkor-host --help | --version\n\nExit status: 0 done, 1 failure, 2 usage error.\n");
 }
 
 }  // namespace pelkor_host

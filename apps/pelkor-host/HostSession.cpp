@@ -9,7 +9,7 @@
 #include "platform/rtas/CPluginControl.h"
 #include "platform/rtas/ChunkRecordFrame.h"
 #include "platform/win/FileAccess.h"
-#include "plugin/ChunkFiles.h"
+#include "plugin/state/ChunkFiles.h"
 
 namespace pelkor_host {
 

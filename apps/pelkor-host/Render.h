@@ -17,7 +17,7 @@
 #include "apps/pelkor-host/WavFile.h"
 #include "foundation/MidiFileReader.h"
 #include "platform/rtas/MidiPacket.h"
-#include "plugin/MidiFileRecorder.h"
+#include "plugin/midi/MidiFileRecorder.h"
 
 namespace pelkor_host {
 

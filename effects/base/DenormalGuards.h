@@ -11,6 +11,9 @@ inline constexpr double kOlderDenormalGuard = static_cast<double>(1e-10f);
 /** The newer designs' offset: the float 1e-18 widened to double (1.000000045813705e-18). */
 inline constexpr double kNewerDenormalGuard = static_cast<double>(1e-18f);
 
+/** `sample` with the newer designs' offset added (in double, stored as a float): what a line or store takes. */
+inline float withNewerGuard(float sample) { return static_cast<float>(static_cast<double>(sample) + kNewerDenormalGuard); }
+
 /** True for a float whose exponent bits are all zero and whose value is not zero. */
 inline bool isSubnormal(float x) {
   uint32_t bits = 0;

@@ -22,6 +22,15 @@ struct MixGainRamp {
     wet += wetStep;
     dry += dryStep;
   }
+
+  /** Scales a block of both channels by the dry gain alone, advancing it before each frame (the wet gain stays). */
+  void scaleByDry(float* left, float* right, int frames) {
+    for (int n = 0; n < frames; ++n) {
+      dry += dryStep;
+      left[n] = static_cast<float>(left[n] * dry);
+      right[n] = static_cast<float>(right[n] * dry);
+    }
+  }
 };
 
 /** The glided mix and its per-sample step. */

@@ -17,6 +17,9 @@ struct ReadPoint {
   double fraction = 0.0;
 };
 
+/** The largest double below 1: the fraction of a read held at a line's end. */
+inline constexpr double kJustBelowOne = 1.0 - 0x1.0p-53;
+
 /**
  * The read point of `position` in a circular line of `length` samples,
  * after the caller's own wrap: held into 0 ≤ position < length (a position
@@ -25,12 +28,16 @@ struct ReadPoint {
  */
 inline ReadPoint circularReadPoint(double position, int32_t length) {
   if (length < 1) return {};
-  const double end = static_cast<double>(length);
-  position = heldBetween(position, 0.0, std::nextafter(end, 0.0));
+  position = heldBetween(position, 0.0, static_cast<double>(length));
   ReadPoint point;
   point.index = static_cast<int32_t>(position);
-  if (point.index >= length) point.index = length - 1;
-  point.fraction = position - static_cast<double>(point.index);
+  if (point.index >= length) {
+    // At the end itself: the last sample, all but the whole way to its neighbour.
+    point.index = length - 1;
+    point.fraction = kJustBelowOne;
+  } else {
+    point.fraction = position - static_cast<double>(point.index);
+  }
   point.next = point.index + 1 >= length ? 0 : point.index + 1;
   return point;
 }
@@ -48,6 +55,12 @@ inline ReadPoint linearReadPoint(double position, int32_t length) {
   point.fraction = position - static_cast<double>(point.index);
   point.next = point.index + 1 >= length ? point.index : point.index + 1;
   return point;
+}
+
+/** The two-point read at `point`: line[index] + (line[next] − line[index]) × fraction, in double, rounded to float. */
+inline float interpolatedAt(const float* line, const ReadPoint& point) {
+  const double first = static_cast<double>(line[point.index]);
+  return static_cast<float>(first + (static_cast<double>(line[point.next]) - first) * point.fraction);
 }
 
 /** A per-frame delay held to what the line holds: 0..`longest` samples, NaN as 0. */

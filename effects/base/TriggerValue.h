@@ -23,3 +23,21 @@ struct TriggerValue {
 
   float last;
 };
+
+/**
+ * Lets `trigger` take `value` and acts on what it asks: `stop` for a change
+ * to 0, `start` for any other change, nothing for the same value again.
+ */
+template <typename Stop, typename Start>
+void followTrigger(TriggerValue& trigger, float value, Stop stop, Start start) {
+  switch (trigger.receive(value)) {
+    case TriggerAction::stop:
+      stop();
+      break;
+    case TriggerAction::start:
+      start();
+      break;
+    case TriggerAction::none:
+      break;
+  }
+}

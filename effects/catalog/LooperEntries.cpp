@@ -6,8 +6,13 @@
 
 #include "effects/catalog/CatalogFamilies.h"
 #include "effects/time/HvBeatStretcher.h"
+#include "effects/time/HvLoop.h"
+#include "effects/time/HvLooperX.h"
+#include "effects/time/HvLooperX2.h"
 #include "effects/time/HvRepeater.h"
+#include "effects/time/HvReverseDelay.h"
 #include "effects/time/HvReverserX.h"
+#include "effects/time/HvScratchLooper.h"
 #include "effects/time/HvTapeFingerX.h"
 #include "effects/time/HvVinyl.h"
 
@@ -15,6 +20,79 @@ namespace {
 
 // Opens the gate (a parameter setting follows) at the start of the second 200-frame block at 44.1 kHz.
 const std::string kAfterOneBlock = "--at 0.0045:";
+
+// What the four loopers share: a gated capture that holds until the gate closes, measured against sox's repeat.
+EffectEntry looperEntry(const char* key, const char* name, const char* description) {
+  EffectEntry entry;
+  entry.key = key;
+  entry.name = name;
+  entry.description = description;
+  entry.form = ConstructorForm::withDefaultTable;
+  entry.tempoListener = true;
+  // Closing the gate ends the playback at once; the input passes on its own.
+  entry.tailSeconds = 0.5;
+  entry.sox = {"repeat", "1", false};
+  return entry;
+}
+
+EffectEntry loopEntry() {
+  EffectEntry entry =
+      looperEntry("HvLoop", "Looper", "loops the input after its start (or the two bars before it) at a signed speed");
+  entry.form = ConstructorForm::contextOnly;
+  entry.create = createFromContext<HvLoop>;
+  entry.tempoListener = false;
+  entry.options = {{0, 0, 2, "size: 0 free, 1 note lengths, 2 pitched"}};
+  // Size 0.5 picks "1/8 T" among the note lengths. It has no gate and no stop: a new start over the
+  // silence after the burst is its release.
+  const std::string loop = "--option 0=1 --set Size=0.5 --set Direction=1 --set XFade=0";
+  entry.recipes = {
+      {"active", loop + " --mix 1 " + kAfterOneBlock + "start"},
+      {"idle", loop + " --mix 0"},
+      {"release", "--at 0:start"},
+  };
+  return entry;
+}
+
+EffectEntry looperXEntry() {
+  EffectEntry entry = looperEntry("HvLooperX", "Looper",
+                                  "loops a tempo-synced length from its gate through a speed-dependent low-pass");
+  entry.create = createWithTable<HvLooperX>;
+  // Size 0.6 picks "1\8".
+  const std::string loop = "--set Size=0.6 --set Direction=1 --set XFade=0.2 --set Decay=1 --mix 1";
+  entry.recipes = {
+      {"active", loop + " " + kAfterOneBlock + "Gate=1"},
+      {"idle", loop},
+      {"release", "--at 0:Gate=0"},
+  };
+  return entry;
+}
+
+EffectEntry looperX2Entry() {
+  EffectEntry entry = looperEntry("HvLooperX2", "Looper",
+                                  "turns its gate into a train of repeats of the next bar, each faster and shorter");
+  entry.create = createWithTable<HvLooperX2>;
+  const std::string loop = "--set Size=0.6 --set Env=0.5 --set S.Chng=0.4 --set P.Chng=0.6 --mix 1";
+  entry.recipes = {
+      {"active", loop + " " + kAfterOneBlock + "Gate=1"},
+      {"idle", loop},
+      {"release", "--at 0:Gate=0"},
+  };
+  return entry;
+}
+
+EffectEntry scratchEntry() {
+  EffectEntry entry = looperEntry("HvScratchLooper", "ScratchLooper",
+                                  "scratches the last two beats back and forth from its gate, like a hand on a record");
+  entry.create = createWithTable<HvScratchLooper>;
+  // The spins and slopes have spaces in their names: set by index.
+  const std::string scratch = "--set Size=1 --set 1=0.5 --set 2=0.5 --set 3=0.5 --set 4=0.5 --mix 1";
+  entry.recipes = {
+      {"active", scratch + " " + kAfterOneBlock + "Gate=1"},
+      {"idle", scratch},
+      {"release", "--at 0:Gate=0"},
+  };
+  return entry;
+}
 
 EffectEntry reverserEntry(const char* key, EffectFactory create, const char* description) {
   EffectEntry entry;
@@ -116,13 +194,38 @@ EffectEntry stretcherEntry() {
   return entry;
 }
 
+EffectEntry reverseDelayEntry() {
+  EffectEntry entry;
+  entry.key = "HvReverseDelay";
+  entry.name = "HvEffect unspecified";  // the class keeps the base's name, and its parameter the base's
+  entry.description = "plays each segment of a share of four beats backwards, one segment late";
+  entry.form = ConstructorForm::contextOnly;
+  entry.create = createFromContext<HvReverseDelay>;
+  entry.tempoListener = true;
+  entry.unnamedParameters = {0};
+  // Segments of a beat; it needs no gate.
+  entry.recipes = {
+      {"active", "--set 0=0.25 --mix 1"},
+      {"idle", "--set 0=0.25 --mix 0"},
+  };
+  // The burst comes back reversed one segment after it was recorded, then the stores play the silence.
+  entry.tailSeconds = 2.0;
+  entry.sox = {"reverse", "", false};
+  return entry;
+}
+
 }  // namespace
 
 void addLooperEntries(std::vector<EffectEntry>& entries) {
+  entries.push_back(loopEntry());
+  entries.push_back(looperXEntry());
+  entries.push_back(looperX2Entry());
+  entries.push_back(scratchEntry());
   entries.push_back(reverserEntry("HvReverserX", createWithTable<HvReverserX>,
                                   "plays the newest input backwards in tempo-synced segments, its level falling"));
   entries.push_back(reverserEntry("HvReverserX2", createWithTable<HvReverserX2>,
                                   "captures a tempo-synced segment, then plays each one backwards from full level"));
+  entries.push_back(reverseDelayEntry());
   entries.push_back(repeaterEntry());
   entries.push_back(stretcherEntry());
   entries.push_back(tapeStopEntry());

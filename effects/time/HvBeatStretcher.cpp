@@ -110,16 +110,8 @@ void HvBeatStretcher::setParameter(int index, float value) {
       crossfade = static_cast<float>(static_cast<double>(heldUnit(value)) * 0.9f + 0.1f);
       break;
     default:
-      switch (lastGate.receive(value)) {
-        case TriggerAction::stop:
-          stop();
-          break;
-        case TriggerAction::start:
-          captureLoop();
-          break;
-        case TriggerAction::none:
-          break;
-      }
+      followTrigger(
+          lastGate, value, [this] { stop(); }, [this] { captureLoop(); });
       break;
   }
 }
@@ -203,13 +195,8 @@ void HvBeatStretcher::processBlock(float* left, float* right, int frames) {
   writeInput(left, right, frames);
   if (!active) return;
 
-  const MixGainRamp ramp = mixGlide.beginBlock(frames);
-  double dry = ramp.dry;
-  for (int n = 0; n < frames; ++n) {
-    dry += ramp.dryStep;
-    left[n] = static_cast<float>(left[n] * dry);
-    right[n] = static_cast<float>(right[n] * dry);
-  }
+  MixGainRamp ramp = mixGlide.beginBlock(frames);
+  ramp.scaleByDry(left, right, frames);
 
   float* stretchedLeft = blockLeft.data;
   float* stretchedRight = blockRight.data;

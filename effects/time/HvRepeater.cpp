@@ -58,16 +58,8 @@ void HvRepeater::setParameter(int index, float value) {
   if (index == kDry) {
     dryLevel = heldUnit(value);
   } else if (index == kGate) {
-    switch (lastGate.receive(value)) {
-      case TriggerAction::stop:
-        stop();
-        break;
-      case TriggerAction::start:
-        captureLoop();
-        break;
-      case TriggerAction::none:
-        break;
-    }
+    followTrigger(
+        lastGate, value, [this] { stop(); }, [this] { captureLoop(); });
   }
 }
 

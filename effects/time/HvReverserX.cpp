@@ -102,16 +102,8 @@ void HvReverserX::setParameter(int index, float value) {
       applyDecay();
       break;
     default:
-      switch (lastTrigger.receive(value)) {
-        case TriggerAction::stop:
-          stop();
-          break;
-        case TriggerAction::start:
-          trigger();
-          break;
-        case TriggerAction::none:
-          break;
-      }
+      followTrigger(
+          lastTrigger, value, [this] { stop(); }, [this] { trigger(); });
       break;
   }
 }
@@ -184,13 +176,8 @@ void HvReverserX::process(float* left, float* right, int frames) {
   writeInput(left, right, frames);
   if (!active) return;
 
-  const MixGainRamp ramp = mixGlide.beginBlock(frames);
-  double dry = ramp.dry;
-  for (int i = 0; i < frames; ++i) {
-    dry += ramp.dryStep;
-    left[i] = static_cast<float>(left[i] * dry);
-    right[i] = static_cast<float>(right[i] * dry);
-  }
+  MixGainRamp ramp = mixGlide.beginBlock(frames);
+  ramp.scaleByDry(left, right, frames);
 
   // The window of the segment in force at the block's start serves the whole block.
   const float length = static_cast<float>(segmentLength);

@@ -11,22 +11,9 @@
 #include "effects/base/HeldValues.h"
 #include "effects/base/LineReads.h"
 #include "effects/base/NoteValueParameters.h"
+#include "effects/time/LooperPieces.h"
 #include "foundation/HvSystemInfo.h"
 #include "foundation/NoteValueTables.h"
-
-namespace {
-
-constexpr float kFilterDamping = 0.73f;
-
-// One filter tick of a channel: the two-pole low-pass with coefficient k.
-inline float lowPass(float input, float* node, float k) {
-  node[0] = static_cast<float>(static_cast<double>(input) + kNewerDenormalGuard - kFilterDamping * node[1] - node[2]);
-  node[1] = node[0] * k + node[1];
-  node[2] = node[1] * k + node[2];
-  return node[2];
-}
-
-}  // namespace
 
 HvTapeFingerX::HvTapeFingerX(int id, HvSystemInfo* context, const NoteValueSplit* table)
     : HvEffect(id, kParameterCount, context, tableOrDefault(table, wholeNoteTable())) {
@@ -99,16 +86,8 @@ void HvTapeFingerX::setParameter(int index, float value) {
       break;
     }
     default:
-      switch (lastTrigger.receive(value)) {
-        case TriggerAction::stop:
-          stop();
-          break;
-        case TriggerAction::start:
-          startStop();
-          break;
-        case TriggerAction::none:
-          break;
-      }
+      followTrigger(
+          lastTrigger, value, [this] { stop(); }, [this] { startStop(); });
       break;
   }
 }
@@ -218,8 +197,8 @@ void HvTapeFingerX::process(float* left, float* right, int frames) {
     const float f = static_cast<float>(point.fraction);
     const float sL = tapeL[point.index] + (tapeL[point.next] - tapeL[point.index]) * f;
     const float sR = tapeR[point.index] + (tapeR[point.next] - tapeR[point.index]) * f;
-    float outL = lowPass(sL, filterLeft, k) * g;
-    float outR = lowPass(sR, filterRight, k) * g;
+    float outL = slowedLowPass(sL, filterLeft, k) * g;
+    float outR = slowedLowPass(sR, filterRight, k) * g;
     outL = outL * (1.0f - fade) + heldLeft * fade;
     outR = outR * (1.0f - fade) + heldRight * fade;
     heldLeft = outL;

@@ -25,11 +25,6 @@ constexpr float kMixCeiling = 0.99f;
 constexpr float kGateOn = 0.9f;
 constexpr double kRampMs = 15.0;
 
-// Every sample written into the rings carries the newer designs' offset, so
-// a delayed sample the size of the smallest normal float, weighed by the wet
-// gain, never comes out subnormal.
-inline float guarded(float sample) { return static_cast<float>(static_cast<double>(sample) + kNewerDenormalGuard); }
-
 }  // namespace
 
 HvVinyl::HvVinyl(int id, HvSystemInfo* context, const NoteValueSplit* table)
@@ -159,10 +154,12 @@ void HvVinyl::process(float* left, float* right, int frames) {
   if (frames < 1) return;
   float* ringL = ringLeft.data;
   float* ringR = ringRight.data;
+  // Every sample written into the rings carries the newer designs' offset, so a delayed sample the
+  // size of the smallest normal float, weighed by the wet gain, never comes out subnormal.
   if (wetCurrent == 0.0f && wetStep == 0.0f) {
     for (int n = 0; n < frames; ++n) {
-      ringL[writePosition] = guarded(left[n]);
-      ringR[writePosition] = guarded(right[n]);
+      ringL[writePosition] = withNewerGuard(left[n]);
+      ringR[writePosition] = withNewerGuard(right[n]);
       advanceWrapped(writePosition, ringLength);
     }
     return;
@@ -173,35 +170,57 @@ void HvVinyl::process(float* left, float* right, int frames) {
   const float phaseStep = context->sampleTime * rate;
   // The delay never reaches past what the ring holds before the frame just written.
   const float longestDelay = static_cast<float>(ringLength - 2);
+  const int32_t length = ringLength;
+  // The running values live in locals across the frames: stores to the channels could
+  // otherwise alias them and force a reload of each one every frame.
+  float phaseNow = phase;
+  float slopeNow = slopeSmoothed;
+  float sizeNow = sizeSmoothed;
+  float wetNow = wetCurrent;
+  int32_t write = writePosition;
+  const float slopeGoal = slopeRamp.value;
+  const float sizeGoal = sizeRamp.value;
+  const float slopeDelta = slopeStep;
+  const float sizeDelta = sizeStep;
+  const float wetDelta = wetStep;
+  const float wetGoal = wetGain;
   for (int n = 0; n < frames; ++n) {
     const float inL = left[n];
     const float inR = right[n];
-    phase += phaseStep;
-    while (phase > 1.0f) phase -= 1.0f;
-    const float x = phase * 1024.0f;
+    phaseNow += phaseStep;
+    while (phaseNow > 1.0f) phaseNow -= 1.0f;
+    const float x = phaseNow * 1024.0f;
     const int k = static_cast<int>(x);
     const int entry = k & 1023;
-    oscillator = (x - static_cast<float>(k)) * sineSlope[entry] + sine[entry];
+    const float wave = (x - static_cast<float>(k)) * sineSlope[entry] + sine[entry];
 
-    glideTowards(slopeSmoothed, slopeStep, slopeRamp.value);
-    glideTowards(sizeSmoothed, sizeStep, sizeRamp.value);
-    const float u = (oscillator + 1.0f) * 0.5f;
-    float delay = static_cast<float>(std::pow(u, slopeSmoothed)) * sizeSmoothed;
+    glideTowards(slopeNow, slopeDelta, slopeGoal);
+    glideTowards(sizeNow, sizeDelta, sizeGoal);
+    const float u = (wave + 1.0f) * 0.5f;
+    float delay = static_cast<float>(std::pow(u, slopeNow)) * sizeNow;
     delay = delay < 1.0f ? 1.0f : std::min(delay, longestDelay);
 
-    float r = static_cast<float>(writePosition) - delay;
-    if (r <= -1.0f) r += static_cast<float>(ringLength);
-    const ReadPoint point = circularReadPoint(r, ringLength);
+    float r = static_cast<float>(write) - delay;
+    if (r <= -1.0f) r += static_cast<float>(length);
+    const ReadPoint point = circularReadPoint(r, length);
     const float f = static_cast<float>(point.fraction);
     // Written before it is read: with a delay below 2 the read may reach this very frame.
-    ringL[writePosition] = guarded(inL);
-    readLeft = ringL[point.index] + (ringL[point.next] - ringL[point.index]) * f;
-    ringR[writePosition] = guarded(inR);
-    readRight = ringR[point.index] + (ringR[point.next] - ringR[point.index]) * f;
-    advanceWrapped(writePosition, ringLength);
+    ringL[write] = withNewerGuard(inL);
+    const float readL = ringL[point.index] + (ringL[point.next] - ringL[point.index]) * f;
+    ringR[write] = withNewerGuard(inR);
+    const float readR = ringR[point.index] + (ringR[point.next] - ringR[point.index]) * f;
+    advanceWrapped(write, length);
 
-    glideTowards(wetCurrent, wetStep, wetGain);
-    left[n] = readLeft * wetCurrent + (1.0f - wetCurrent) * inL;
-    right[n] = readRight * wetCurrent + (1.0f - wetCurrent) * inR;
+    glideTowards(wetNow, wetDelta, wetGoal);
+    left[n] = readL * wetNow + (1.0f - wetNow) * inL;
+    right[n] = readR * wetNow + (1.0f - wetNow) * inR;
+    oscillator = wave;
+    readLeft = readL;
+    readRight = readR;
   }
+  phase = phaseNow;
+  slopeSmoothed = slopeNow;
+  sizeSmoothed = sizeNow;
+  wetCurrent = wetNow;
+  writePosition = write;
 }

@@ -23,8 +23,8 @@ struct OnePoleSmoother {
   static float gainFor(float twoPi, float sampleRate, float corner) {
     const float w = static_cast<float>(static_cast<double>(static_cast<float>(twoPi / sampleRate)) * corner);
     const float b = static_cast<float>(2.0 - std::cos(static_cast<double>(w)));
-    const float root = static_cast<float>(std::sqrt(static_cast<double>(static_cast<float>(
-        static_cast<double>(b) * static_cast<double>(b) - 1.0))));
+    const float root = static_cast<float>(
+        std::sqrt(static_cast<double>(static_cast<float>(static_cast<double>(b) * static_cast<double>(b) - 1.0))));
     const float a = heldBetween(static_cast<float>(static_cast<double>(b) - static_cast<double>(root)), 0.0f, 1.0f);
     return static_cast<float>(1.0 - static_cast<double>(a));
   }

@@ -17,6 +17,7 @@ std::atomic<bool> hostAlive{false};
 
 void clearRehearsals() {
   win::failNextWindowCalls(win::WindowCallKind::registerClass, 0);
+  win::failNextWindowCalls(win::WindowCallKind::createWindow, 0);
   win::failNextAlignedMallocs(0);
 }
 
@@ -187,8 +188,11 @@ RtasHost::RtasHost() {
 }
 
 RtasHost::~RtasHost() {
-  processes_.clear();
+  for (const auto& p : processes_) p->dropCustomView();
+  // The module deletes its processes first: a process showing its view
+  // closes it while the host windows still exist.
   moduleExit();
+  processes_.clear();
   HostConnection::get().reset();
   clearRehearsals();
   hostAlive.store(false);
@@ -308,6 +312,10 @@ void RtasHost::destroyProcess(RtasHostedProcess* process) {
   const auto it = std::find_if(processes_.begin(), processes_.end(),
                                [process](const std::unique_ptr<RtasHostedProcess>& p) { return p.get() == process; });
   if (it == processes_.end()) return;
+  // The library deletes a process's views before the process; a port still
+  // given stays until the process is gone, whose own teardown closes what it
+  // shows there. The host window goes last.
+  (*it)->dropCustomView();
   deleteModuleProcess((*it)->process());
   processes_.erase(it);
 }

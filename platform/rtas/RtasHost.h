@@ -6,7 +6,9 @@
 // transport, whether it takes control gestures), delivers MIDI, renders
 // blocks on buffers of its own and drains the output nodes, reads and sets
 // controls, keeps the control log, saves and restores a process's own
-// session chunk (also as a file), and rehearses failures.
+// session chunk (also as a file), shows a process's view (a port over a
+// host window of its own, idle calls, drawing through the process's custom
+// view), and rehearses failures.
 //
 // One host at a time per program (the module is the program's). Every call
 // runs on the host's own thread, except deliverMidi, which any thread may
@@ -18,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtas/CCustomView.h"
 #include "platform/rtas/CEffectGroup.h"
 #include "platform/rtas/CEffectProcessMIDI.h"
 #include "platform/rtas/CEffectProcessRTAS.h"
@@ -38,6 +41,8 @@ struct ChunkSave {
 class RtasHostedProcess {
  public:
   RtasHostedProcess(CEffectProcess* process, CEffectType* type);
+  /** Destroys the host window of a port still given (the process is gone or going: it is not called). */
+  ~RtasHostedProcess();
   RtasHostedProcess(const RtasHostedProcess&) = delete;
   RtasHostedProcess& operator=(const RtasHostedProcess&) = delete;
 
@@ -102,13 +107,45 @@ class RtasHostedProcess {
   /** Reads `path` and restoreChunk; empty on success, else the reason. */
   std::string restoreChunkFromFile(FourCharCode chunkId, const std::string& path);
 
+  // --- The view (the host's user-interface side) ---
+
+  /** The size the process asks for its view (getViewRect); all zero when it says nothing. */
+  RtasRect viewRect() const;
+  /**
+   * Gives the process a port of `bounds` (a port given before is taken away
+   * first). With `withWindow` the port's native window is a new host window
+   * of the bounds' size titled `title`, whose object the installed window
+   * maker makes; without, the port has none. False when the host window
+   * could not be made (no port is given then).
+   */
+  bool givePort(const RtasRect& bounds, bool withWindow = true, const char* title = "");
+  /** Takes the port away (setViewPort(null)), then destroys its host window. Nothing without a port. */
+  void takePort();
+  /** The port's host window, null without one. */
+  win::HWND portWindow() const { return portWindow_; }
+  /** True while a port is given. */
+  bool hasPort() const { return portGiven_; }
+  /** The host's idle call to the process. */
+  void idleView();
+  /** Draws `rect` (null: everything) through the process's custom view, made on first use; false without one. */
+  bool drawView(const RtasRect* rect);
+  /** The custom view is dropped (the library deletes it), as before the process goes. */
+  void dropCustomView();
+
  private:
+  void destroyPortWindow();
+
   CEffectProcess* process_;
   CEffectType* type_;
   CEffectProcessMIDI* midi_;
   CEffectProcessRTAS* rtas_;
   std::vector<std::vector<float>> inputs_;
   std::vector<std::vector<float>> outputs_;
+  HostPort port_;
+  bool portGiven_ = false;
+  win::HWND portWindow_ = nullptr;
+  std::unique_ptr<CCustomView> customView_;
+  bool customViewAsked_ = false;
 };
 
 class RtasHost {

@@ -4,40 +4,10 @@
 #include <array>
 #include <mutex>
 
+#include "platform/win/WindowTable.h"
+
 namespace win {
 namespace {
-
-struct RegisteredClass {
-  std::string name;
-  HINSTANCE instance;
-  ATOM atom;
-};
-
-constexpr std::size_t kKinds = 6;
-
-struct WindowState {
-  std::mutex mutex;
-  std::vector<RegisteredClass> classes;
-  std::vector<WindowCall> calls;
-  std::array<int, kKinds> failures{};
-  ATOM nextAtom = 0xC000;
-  std::uintptr_t nextBrush = 0x10000;
-};
-
-WindowState& state() {
-  static WindowState instance;
-  return instance;
-}
-
-bool sameClassName(const std::string& a, const char* b) {
-  const std::size_t length = std::char_traits<char>::length(b);
-  if (a.size() != length) return false;
-  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-  for (std::size_t i = 0; i < length; ++i) {
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 std::string resourceName(const char* name) {
   if (name == nullptr) return "#0";
@@ -47,14 +17,6 @@ std::string resourceName(const char* name) {
   std::string text = "#";
   text += std::to_string(resourceNumber(name));
   return text;
-}
-
-// Takes one scripted failure of `kind`, if any is left. Caller holds the mutex.
-bool takeFailure(WindowState& s, WindowCallKind kind) {
-  int& left = s.failures[static_cast<std::size_t>(kind)];
-  if (left <= 0) return false;
-  --left;
-  return true;
 }
 
 // The stand-in handles of the standard icons and cursors: distinct numbers per
@@ -75,7 +37,7 @@ std::uintptr_t standardResource(HINSTANCE instance, const char* name, const std:
 }  // namespace
 
 ATOM RegisterClassExA(const WNDCLASSEXA* description) {
-  WindowState& s = state();
+  WindowState& s = windowState();
   std::lock_guard lock(s.mutex);
   WindowCall call{WindowCallKind::registerClass, {}, nullptr, nullptr, 0, 0, {}};
   if (description != nullptr) {
@@ -102,7 +64,7 @@ ATOM RegisterClassExA(const WNDCLASSEXA* description) {
 }
 
 bool UnregisterClassA(const char* className, HINSTANCE instance) {
-  WindowState& s = state();
+  WindowState& s = windowState();
   std::lock_guard lock(s.mutex);
   WindowCall call{WindowCallKind::unregisterClass, resourceName(className), instance, nullptr, 0, 0, {}};
   if (!takeFailure(s, WindowCallKind::unregisterClass) && className != nullptr && !IS_INTRESOURCE(className)) {
@@ -116,7 +78,7 @@ bool UnregisterClassA(const char* className, HINSTANCE instance) {
 }
 
 HICON LoadIconA(HINSTANCE instance, const char* name) {
-  WindowState& s = state();
+  WindowState& s = windowState();
   std::lock_guard lock(s.mutex);
   WindowCall call{WindowCallKind::loadIcon, resourceName(name), instance, nullptr, 0, 0, {}};
   if (!takeFailure(s, WindowCallKind::loadIcon)) call.answer = standardResource(instance, name, kStandardIcons, 0x20000);
@@ -125,7 +87,7 @@ HICON LoadIconA(HINSTANCE instance, const char* name) {
 }
 
 HCURSOR LoadCursorA(HINSTANCE instance, const char* name) {
-  WindowState& s = state();
+  WindowState& s = windowState();
   std::lock_guard lock(s.mutex);
   WindowCall call{WindowCallKind::loadCursor, resourceName(name), instance, nullptr, 0, 0, {}};
   if (!takeFailure(s, WindowCallKind::loadCursor)) {
@@ -136,7 +98,7 @@ HCURSOR LoadCursorA(HINSTANCE instance, const char* name) {
 }
 
 HBRUSH CreateSolidBrush(COLORREF colour) {
-  WindowState& s = state();
+  WindowState& s = windowState();
   std::lock_guard lock(s.mutex);
   WindowCall call{WindowCallKind::createSolidBrush, {}, nullptr, nullptr, colour, 0, {}};
   if (!takeFailure(s, WindowCallKind::createSolidBrush)) call.answer = s.nextBrush++;
@@ -145,7 +107,7 @@ HBRUSH CreateSolidBrush(COLORREF colour) {
 }
 
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM, LPARAM) {
-  WindowState& s = state();
+  WindowState& s = windowState();
   std::lock_guard lock(s.mutex);
   takeFailure(s, WindowCallKind::defWindowProc);  // its answer is 0 either way
   s.calls.push_back({WindowCallKind::defWindowProc, {}, nullptr, window, message, 0, {}});
@@ -153,30 +115,54 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM, LPARAM) {
 }
 
 std::vector<WindowCall> windowCalls() {
-  WindowState& s = state();
+  WindowState& s = windowState();
   std::lock_guard lock(s.mutex);
   return s.calls;
 }
 
 void clearWindowCalls() {
-  WindowState& s = state();
+  WindowState& s = windowState();
   std::lock_guard lock(s.mutex);
   s.calls.clear();
 }
 
 void failNextWindowCalls(WindowCallKind kind, int count) {
-  WindowState& s = state();
+  WindowState& s = windowState();
   std::lock_guard lock(s.mutex);
   s.failures[static_cast<std::size_t>(kind)] = std::max(count, 0);
 }
 
 bool isWindowClassRegistered(const char* className, HINSTANCE instance) {
   if (className == nullptr || IS_INTRESOURCE(className)) return false;
-  WindowState& s = state();
+  WindowState& s = windowState();
   std::lock_guard lock(s.mutex);
   return std::any_of(s.classes.begin(), s.classes.end(), [&](const RegisteredClass& c) {
     return c.instance == instance && sameClassName(c.name, className);
   });
+}
+
+// --- The table the window calls share -----------------------------------------------------
+
+WindowState& windowState() {
+  static WindowState instance;
+  return instance;
+}
+
+bool sameClassName(const std::string& a, const char* b) {
+  const std::size_t length = std::char_traits<char>::length(b);
+  if (a.size() != length) return false;
+  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (std::size_t i = 0; i < length; ++i) {
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+bool takeFailure(WindowState& s, WindowCallKind kind) {
+  int& left = s.failures[static_cast<std::size_t>(kind)];
+  if (left <= 0) return false;
+  --left;
+  return true;
 }
 
 }  // namespace win

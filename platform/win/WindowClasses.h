@@ -1,8 +1,8 @@
 #pragma once
 // Stand-in for the system's window classes and the resources a class
-// description names (standard icon and cursor, solid brush). There are no
-// windows here: the calls keep the class table, hand out handles and record
-// every call in order, and tests script failures per call.
+// description names (standard icon and cursor, solid brush). The calls keep
+// the class table, hand out handles and record every call in order, and
+// tests script failures per call. The windows of the classes are Windows.h's.
 //
 // A class is known by its name (ASCII letters compare regardless of case, as
 // the system does) and the module that registered it.
@@ -63,23 +63,42 @@ HCURSOR LoadCursorA(HINSTANCE instance, const char* name);
 /** A new brush of one colour; the stand-in never runs out. Any thread. */
 HBRUSH CreateSolidBrush(COLORREF colour);
 
-/** The system's answer to a message a window procedure does not handle: 0 here (no windows). Any thread. */
+/** The system's answer to a message a window procedure does not handle: 0 here. Any thread. */
 LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // --- What the calls did, and scripted answers (tests, and hosts rehearsing failures) ---
 
 /** Which call a record is of. */
-enum class WindowCallKind { registerClass, unregisterClass, loadIcon, loadCursor, createSolidBrush, defWindowProc };
+enum class WindowCallKind {
+  registerClass,
+  unregisterClass,
+  loadIcon,
+  loadCursor,
+  createSolidBrush,
+  defWindowProc,
+  createWindow,
+  destroyWindow,
+  isWindow,
+};
 
 /** One call, as made, with its answer. */
 struct WindowCall {
   WindowCallKind kind;
   std::string name;           ///< the class name, or the resource name ("#32512" for a number)
   HINSTANCE instance = nullptr;
-  HWND window = nullptr;        ///< DefWindowProcA's window
+  HWND window = nullptr;        ///< DefWindowProcA's, DestroyWindow's or IsWindow's window
   std::uintptr_t argument = 0;  ///< the colour, or the message (DefWindowProcA)
   std::uintptr_t answer = 0;    ///< atom, handle number, or 1 / 0 for true / false
   WNDCLASSEXA description{};    ///< RegisterClassExA's record as passed (its text pointers are not kept alive)
+  // CreateWindowExA's further arguments (the class is `name`, the answer the new window).
+  std::string title;
+  std::uint32_t style = 0;
+  std::uint32_t exStyle = 0;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  HWND parent = nullptr;
 };
 
 /** Every call so far, in order. */

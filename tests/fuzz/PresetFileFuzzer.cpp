@@ -12,7 +12,7 @@
 
 #include "foundation/PresetFolderLibrary.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/MidiEventRecord.h"
+#include "plugin/midi/MidiEventRecord.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "plugin/ControllerMap.h"
+#include "plugin/state/ControllerMapFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include <memory>
 #include <vector>
 
-#include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
+#include "plugin/engine/AudioThread.h"
 #include "tests/plugin/PluginTestSupport.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "foundation/HvCopyHelper.h"
-#include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
+#include "plugin/engine/AudioThread.h"
 #include "tests/plugin/PluginTestSupport.h"
 
 namespace {

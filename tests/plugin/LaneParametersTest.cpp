@@ -9,8 +9,8 @@
 #include <limits>
 #include <vector>
 
-#include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
+#include "plugin/engine/AudioThread.h"
 #include "plugin/lanes/LaneEdits.h"
 #include "tests/plugin/PluginTestSupport.h"
 

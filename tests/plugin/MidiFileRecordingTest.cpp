@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "plugin/HvUniClient.h"
-#include "plugin/MidiFileRecorder.h"
+#include "plugin/midi/MidiFileRecorder.h"
 #include "tests/plugin/PluginTestSupport.h"
 #include "tests/support/QuietVstHost.h"
 #include "tests/support/SmfReader.h"

@@ -253,7 +253,9 @@ TEST_F(ModelRegistration, InitialValuesOfTheModelsOwnRecords) {
   EXPECT_EQ(plugin->record(344).normalisedValue(), 0.0f);
   EXPECT_EQ(plugin->record(367).normalisedValue(), 0.5f);
   EXPECT_EQ(plugin->record(367).integerValue(), 1);
-  EXPECT_EQ(plugin->record(518).normalisedValue(), 0.5f);
+  // The page button (on) forwards its 1.0 to 518 when the set-up sends it again.
+  EXPECT_EQ(plugin->record(517).integerValue(), 1);
+  EXPECT_EQ(plugin->record(518).normalisedValue(), 1.0f);
   EXPECT_EQ(plugin->record(518).integerValue(), 1);
   EXPECT_EQ(plugin->record(578).normalisedValue(), 0.0f);
   // The selector starts at 0.5; the front switch (on, from the settings) then

@@ -11,7 +11,7 @@
 
 #include "foundation/RegisteredBufferList.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/RateAndTempoSetup.h"
+#include "plugin/engine/RateAndTempoSetup.h"
 #include "plugin/model/PatternParameters.h"
 #include "plugin/synth/SynthVoices.h"
 #include "tests/plugin/PluginTestSupport.h"

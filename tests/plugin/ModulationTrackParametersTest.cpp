@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
+#include "plugin/engine/AudioThread.h"
 #include "tests/plugin/PluginTestSupport.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "plugin/AudioThread.h"
+#include "plugin/engine/AudioThread.h"
 #include "plugin/HvUniClient.h"
 #include "plugin/PluginEditor.h"
 #include "platform/vst/VstOpcodes.h"
@@ -341,13 +341,19 @@ TEST_F(ParameterDispatch, FollowUpsForwardOnlyAChangedSwitch) {
   plugin->setParameter(571, 0.5f);
   EXPECT_EQ(plugin->record(513).normalisedValue(), 1.0f);
 
-  // 517 forwards 0.0 or 1.0 to the page switch, once per change.
+  // 517 forwards 0.0 or 1.0 to the page switch, once per change (its first
+  // application forwarded its 1.0 already).
   editor.redrawCalls = 0;
+  plugin->setParameter(517, 0.7f);
+  EXPECT_EQ(editor.redrawCalls.load(), 0);
+  plugin->setParameter(517, 0.0f);
+  EXPECT_EQ(plugin->record(518).normalisedValue(), 0.0f);
+  const int redraws = editor.redrawCalls.load();
+  EXPECT_GE(redraws, 1);  // 518's own notice (and 513's, applied again with its page)
+  plugin->setParameter(517, 0.2f);
+  EXPECT_EQ(editor.redrawCalls.load(), redraws);
   plugin->setParameter(517, 0.5f);
   EXPECT_EQ(plugin->record(518).normalisedValue(), 1.0f);
-  EXPECT_EQ(editor.redrawCalls.load(), 1);  // 518's own notice
-  plugin->setParameter(517, 0.7f);
-  EXPECT_EQ(editor.redrawCalls.load(), 1);
 
   plugin->setParameter(585, 0.5f);
   EXPECT_EQ(plugin->record(578).normalisedValue(), 1.0f);

@@ -13,7 +13,7 @@
 #include "foundation/HvChunk.h"
 #include "plugin/HvUniClient.h"
 #include "tests/plugin/PluginTestSupport.h"
-#include "tests/plugin/StateChunkTestModel.h"
+#include "tests/plugin/state/StateChunkTestModel.h"
 #include "tests/support/ScriptedInteraction.h"
 #include "tests/support/ScriptedVstHost.h"
 

@@ -1,7 +1,7 @@
 #include "tests/plugin/PluginTestSupport.h"
 #include "tests/support/EmptySettings.h"
 
-#include "plugin/RateAndTempoSetup.h"
+#include "plugin/engine/RateAndTempoSetup.h"
 
 #include <new>
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "plugin/PresetCategory.h"
+#include "plugin/state/PresetCategory.h"
 #include "tests/plugin/PluginTestSupport.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "plugin/HvUniClient.h"
-#include "tests/plugin/ChunkMutations.h"
 #include "tests/plugin/PluginTestSupport.h"
 #include "tests/plugin/PresetFileRig.h"
+#include "tests/plugin/state/ChunkMutations.h"
 #include "tests/support/ScriptedInteraction.h"
 #include "tests/support/TempDir.h"
 

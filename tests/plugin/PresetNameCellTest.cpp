@@ -16,9 +16,9 @@
 
 #include "foundation/HvChunk.h"
 #include "foundation/PresetFolderLibrary.h"
-#include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/PresetNameCell.h"
+#include "plugin/engine/AudioThread.h"
+#include "plugin/state/PresetNameCell.h"
 #include "tests/plugin/PluginTestSupport.h"
 #include "tests/plugin/PresetFileRig.h"
 #include "tests/support/AllocationCounter.h"

@@ -1,4 +1,4 @@
-#include "plugin/RegistrySettings.h"
+#include "plugin/state/SettingNames.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "foundation/RegistryShortcuts.h"
 #include "platform/win/KnownFolders.h"
 #include "platform/win/Registry.h"
-#include "plugin/MidiInputQueue.h"
+#include "plugin/midi/MidiInputQueue.h"
 #include "tests/plugin/PluginTestSupport.h"
 #include "tests/support/ScratchSettingsFolder.h"
 #include "tests/support/ScriptedInteraction.h"

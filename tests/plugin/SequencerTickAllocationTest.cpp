@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "plugin/HvUniClient.h"
-#include "plugin/RateAndTempoSetup.h"
+#include "plugin/engine/RateAndTempoSetup.h"
 #include "tests/plugin/PluginTestSupport.h"
 #include "tests/support/AllocationCounter.h"
 

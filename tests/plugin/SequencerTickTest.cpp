@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "plugin/HvUniClient.h"
-#include "plugin/RateAndTempoSetup.h"
+#include "plugin/engine/RateAndTempoSetup.h"
 #include "widgets/lanes/HvListLine.h"
 #include "tests/plugin/PluginTestSupport.h"
 

@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
-#include "plugin/DispatchDueNotes.h"
+#include "plugin/engine/DispatchDueNotes.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/RateAndTempoSetup.h"
+#include "plugin/engine/RateAndTempoSetup.h"
 #include "tests/plugin/PluginTestSupport.h"
 #include "foundation/HvZone.h"
 #include "widgets/lanes/HvListLine.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "plugin/HvUniClient.h"
-#include "plugin/RateAndTempoSetup.h"
+#include "plugin/engine/RateAndTempoSetup.h"
 #include "tests/plugin/PluginTestSupport.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "foundation/HvChunk.h"
-#include "plugin/AudioThread.h"
 #include "plugin/HvUniClient.h"
+#include "plugin/engine/AudioThread.h"
 #include "plugin/model/ControlDescriptor.h"
 #include "samples/HvSampleData.h"
 #include "tests/plugin/PluginTestSupport.h"

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -20,6 +21,9 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+/** The names of the entries of `folder`, sorted. */
+std::vector<std::string> fileNamesIn(const TempDir& folder);
 
 /** Writes `bytes` to `path`, creating or replacing the file. */
 void writeFile(const std::string& path, const std::string& bytes);

@@ -337,8 +337,11 @@ void HvViewContainer::looseFocus() {
     frame->setRedrawAll(true);
   }
   setVisible(false);
-  if (frame != nullptr && frame->isChild(this)) {
-    frame->removeView(this, frameHoldsOurReference);
+  // Only what openAsPopup put into the frame leaves it: a container the
+  // frame held before (the editor's about screen) stays there, hidden, with
+  // the frame's reference.
+  if (frame != nullptr && frameHoldsOurReference && frame->isChild(this)) {
+    frame->removeView(this, true);
     frameHoldsOurReference = false;
   }
   grabbedChild = nullptr;

@@ -23,14 +23,7 @@ using testing_support::readFile;
 using testing_support::TempDir;
 using testing_support::writeFile;
 
-std::vector<std::string> filesIn(const TempDir& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using testing_support::fileNamesIn;
 
 const std::vector<std::string> kOutputs = {"--wav", "a.wav", "--midi", "a.mid", "--session-out", "a.ses"};
 
@@ -86,7 +79,7 @@ TEST(PelkorHostOutputs, AFailedRunLeavesEveryEarlierOutputAsItWasAndNoTemporaryF
                                "ulimit -f 64;");
   EXPECT_EQ(full.status, 1);
   EXPECT_EQ(full.err, "pelkor-host: a.wav: File too large\n");
-  EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"a.mid", "a.ses", "a.wav", "folder"}));
+  EXPECT_EQ(fileNamesIn(folder), (std::vector<std::string>{"a.mid", "a.ses", "a.wav", "folder"}));
   EXPECT_EQ(sameBytes(readFile(folder.file("a.wav")), before[0]), "same");
   EXPECT_EQ(sameBytes(readFile(folder.file("a.mid")), before[1]), "same");
   EXPECT_EQ(sameBytes(readFile(folder.file("a.ses")), before[2]), "same");
@@ -118,7 +111,7 @@ TEST(PelkorHostOutputs, AFifoIsWrittenInPlaceAndStandardOutputTakesADash) {
     EXPECT_EQ(piped.status, 0) << piped.err;
     EXPECT_EQ(sameBytes(piped.out, isWav ? wav : midi), "same") << option << " -";
   }
-  EXPECT_EQ(filesIn(folder), (std::vector<std::string>{"plain.mid", "plain.wav", "x.mid", "x.wav"}));
+  EXPECT_EQ(fileNamesIn(folder), (std::vector<std::string>{"plain.mid", "plain.wav", "x.mid", "x.wav"}));
 }
 
 TEST(PelkorHostOutputs, AClosedReaderIsAFailedWriteNotACrash) {

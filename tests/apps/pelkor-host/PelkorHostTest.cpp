@@ -16,13 +16,7 @@ using testing_support::writeFile;
 
 std::vector<std::string> lines(const std::string& text) { return linesOf(text); }
 
-std::vector<std::string> filesIn(const TempDir& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-    names.push_back(entry.path().filename().string());
-  }
-  return names;
-}
+using testing_support::fileNamesIn;
 
 TEST(PelkorHost, HelpAndVersionSucceed) {
   TempDir folder;
@@ -78,7 +72,7 @@ TEST(PelkorHost, UsageErrorsExitWithTwoAndTheHint) {
     EXPECT_EQ(told[0].rfind("pelkor-host: ", 0), 0u) << told[0];
     EXPECT_EQ(told[0].find('\t'), std::string::npos) << told[0];
   }
-  EXPECT_TRUE(filesIn(folder).empty());
+  EXPECT_TRUE(fileNamesIn(folder).empty());
 }
 
 TEST(PelkorHost, ParamsListsEveryControlAndNothingElse) {
@@ -300,7 +294,7 @@ TEST(PelkorHost, AnUnwritableOutputFailsAndLeavesNoPartialFile) {
     EXPECT_EQ(run.status, 1) << option;
     EXPECT_NE(run.err.find("missing/folder/out"), std::string::npos) << run.err;
   }
-  EXPECT_TRUE(filesIn(folder).empty());
+  EXPECT_TRUE(fileNamesIn(folder).empty());
 }
 
 // A preset goes through the plug-in's own preset checks; each refusal is

@@ -117,6 +117,9 @@ TEST(DenormalGuards, AreTheWidenedFloatsAndSubnormalsBecomeZero) {
   EXPECT_EQ(zeroIfSubnormal(-0.5f), -0.5f);
   EXPECT_FALSE(isSubnormal(0.0f));
   EXPECT_TRUE(isSubnormal(std::numeric_limits<float>::denorm_min()));
+  // What a line takes with the offset: the smallest normal float is absorbed by it.
+  EXPECT_EQ(withNewerGuard(smallestNormal), 1e-18f);
+  EXPECT_EQ(withNewerGuard(0.25f), 0.25f);
 }
 
 TEST(MixCrossfader, PicksTheInputsAroundTheMixAndOnlyThoseThree) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/base/TriggerValue.h"
 #include "foundation/LibraryGlobals.h"
 #include "foundation/NoteValueTables.h"
 #include "foundation/RegisteredBufferList.h"
@@ -252,6 +253,30 @@ TEST_F(Frame, MixGlideHoldsItsTargetAndNeverPassesIt) {
     }
     EXPECT_EQ(glide.current, std::isnan(target) ? 0.0f : std::fmin(std::fmax(target, 0.0f), 1.0f)) << target;
   }
+}
+
+TEST_F(Frame, TheDryRampScalesABlockAndLeavesTheWetGainAlone) {
+  EqualPowerMixGlide glide;
+  glide.update(1.0f, 0.005f);
+  MixGainRamp ramp = glide.beginBlock(200);
+  const MixGainRamp start = ramp;
+  std::vector<float> left(200, 1.0f), right(200, -1.0f);
+  ramp.scaleByDry(left.data(), right.data(), 200);
+  // The dry gain falls from 1 towards 0, one step before each frame.
+  EXPECT_NEAR(left[0], start.dry + start.dryStep, 1e-7);
+  EXPECT_NEAR(left[199], start.dry + 200.0 * start.dryStep, 1e-6);
+  EXPECT_LT(left[199], 0.01f);
+  EXPECT_EQ(right[199], -left[199]);
+  EXPECT_EQ(ramp.wet, 0.0);
+}
+
+TEST_F(Frame, FollowingATriggerStopsOrStartsOnChangesOnly) {
+  TriggerValue trigger;
+  std::string seen;
+  for (float value : {0.0f, 1.0f, 1.0f, 0.5f, 0.0f, std::nanf(""), 0.3f}) {
+    followTrigger(trigger, value, [&] { seen += 'x'; }, [&] { seen += 's'; });
+  }
+  EXPECT_EQ(seen, "ssxs");
 }
 
 TEST_F(Frame, DisplayForms) {

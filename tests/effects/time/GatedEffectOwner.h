@@ -5,6 +5,7 @@
 // them (smoothParameters before each chunk of at most the tick), tempo and
 // rate changes as an owner makes them, and test signals.
 
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -32,6 +33,16 @@ inline Stereo rampOf(std::size_t frames, float start, float step) {
     ramp.right[n] = -ramp.left[n];
   }
   return ramp;
+}
+
+/** Two sines on each channel, peak 0.5: a steady, band-limited signal. */
+inline void fillWithSines(Stereo& signal) {
+  constexpr double kTwoPi = 6.283185307179586;
+  for (std::size_t n = 0; n < signal.frames(); ++n) {
+    const double t = static_cast<double>(n) / 44100.0;
+    signal.left[n] = static_cast<float>(0.3 * std::sin(kTwoPi * 220.0 * t) + 0.2 * std::sin(kTwoPi * 331.0 * t));
+    signal.right[n] = static_cast<float>(0.3 * std::sin(kTwoPi * 277.0 * t) + 0.2 * std::sin(kTwoPi * 415.0 * t));
+  }
 }
 
 /** The owner of one context: 44.1 kHz and 120 BPM unless told otherwise, tick 200. */

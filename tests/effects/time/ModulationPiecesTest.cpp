@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
+#include "effects/base/DelayRamp.h"
 #include "effects/base/DenormalGuards.h"
-#include "effects/time/DelayRamp.h"
+#include "effects/time/ChorusLineRead.h"
 #include "effects/time/FirstOrderAllPass.h"
+#include "effects/time/FourLanes.h"
 #include "effects/time/OnePoleSmoother.h"
 #include "effects/time/RateMultipliers.h"
 
@@ -19,9 +22,9 @@ TEST(RateChoice, RoundsFifteenStepsAndHoldsStrayValues) {
     float value;
     int choice;
   };
-  for (const Case& c : {Case{0.0f, 0}, Case{1.0f / 30.0f - 1e-4f, 0}, Case{1.0f / 30.0f + 1e-4f, 1},
-                        Case{0.5f, 8}, Case{1.0f, 15}, Case{-1.0f, 0}, Case{2.0f, 15}, Case{std::nanf(""), 0},
-                        Case{INFINITY, 15}, Case{-INFINITY, 0}}) {
+  for (const Case& c :
+       {Case{0.0f, 0}, Case{1.0f / 30.0f - 1e-4f, 0}, Case{1.0f / 30.0f + 1e-4f, 1}, Case{0.5f, 8}, Case{1.0f, 15},
+        Case{-1.0f, 0}, Case{2.0f, 15}, Case{std::nanf(""), 0}, Case{INFINITY, 15}, Case{-INFINITY, 0}}) {
     EXPECT_EQ(rateChoice(c.value), c.choice) << c.value;
   }
   EXPECT_EQ(kSyncedRateBeats[1], 16.0f);
@@ -30,6 +33,16 @@ TEST(RateChoice, RoundsFifteenStepsAndHoldsStrayValues) {
   EXPECT_EQ(kRateMultipliers[0], 0.25f);
   EXPECT_EQ(kRateMultipliers[8], 8.0f);
   EXPECT_EQ(kRateMultipliers[15], 128.0f);
+  EXPECT_EQ(rateChoice(1.0f, 9), 8);
+}
+
+TEST(SyncedRatePeriod, WholeSamplesOfTheChosenBeatsAndNoneForStillRates) {
+  EXPECT_EQ(syncedRatePeriod(0.0f, 22050.0f), 0.0);       // "OFF"
+  EXPECT_EQ(syncedRatePeriod(0.6f, 22050.0f), 22050.0);   // "1/4": one beat
+  EXPECT_EQ(syncedRatePeriod(0.2f, 22050.0f), 176400.0);  // "2/1": eight beats
+  EXPECT_EQ(syncedRatePeriod(1.0f, 22051.0f), 2756.0);    // "1/32", truncated
+  EXPECT_EQ(syncedRatePeriod(1.0f, 8.0f), 0.0);           // a period of one sample
+  EXPECT_EQ(syncedRatePeriod(std::nanf(""), 22050.0f), 0.0);
 }
 
 TEST(DelayRamp, MovesLinearlyAndLandsExactlyOnItsTarget) {
@@ -101,9 +114,8 @@ TEST(AllPassCoefficient, TheSeriesKeepsEveryCornerInsideTheUnitRange) {
   EXPECT_NEAR(allPassCoefficient(pi / 44100.0f, 41551.7f), 0.9534f, 1e-4);
   EXPECT_NEAR(allPassCoefficient(pi / 44100.0f, 11976.9f), 0.0568f, 1e-4);
   // Low corners come close to −1, as the exact tangent gives.
-  EXPECT_NEAR(allPassCoefficient(pi / 44100.0f, 100.0f), -(1.0 - std::tan(M_PI * 100.0 / 44100.0)) /
-                                                             (1.0 + std::tan(M_PI * 100.0 / 44100.0)),
-              1e-6);
+  EXPECT_NEAR(allPassCoefficient(pi / 44100.0f, 100.0f),
+              -(1.0 - std::tan(M_PI * 100.0 / 44100.0)) / (1.0 + std::tan(M_PI * 100.0 / 44100.0)), 1e-6);
   for (float frequency : {1.0f, 900.0f, 5525.0f, 11976.9f, 41551.7f}) {
     const float c = allPassCoefficient(pi / 11050.0f, frequency);
     EXPECT_GT(c, -1.0f) << frequency;
@@ -123,6 +135,33 @@ TEST(AllPassSection, PassesAllTheEnergyOfAnImpulse) {
     EXPECT_NEAR(energy, 1.0, 1e-4) << frequency;
     EXPECT_FALSE(isSubnormal(section.previousOutput));
   }
+}
+
+TEST(ChorusLineRead, ReadsBehindTheWriteAndNeverExtrapolates) {
+  const std::vector<float> line = {10.0f, 20.0f, 30.0f, 40.0f, 50.0f, 60.0f, 70.0f, 80.0f};
+  struct Case {
+    int writeIndex;
+    double delay;
+    float read;
+  };
+  for (const Case& c : {Case{5, 2.0, 40.0f}, Case{5, 2.5, 35.0f}, Case{1, 3.0, 70.0f}, Case{0, 1.5, 75.0f},
+                        // Between −1 and 0: position 0, not an extrapolation from samples 0 and 1.
+                        Case{0, 0.5, 10.0f}, Case{0, 0.999, 10.0f},
+                        // Longer than the line holds: held to length − 2.
+                        Case{7, 50.0, 20.0f}, Case{7, std::nan(""), 80.0f}, Case{3, -4.0, 40.0f}}) {
+    EXPECT_FLOAT_EQ(readBehind(line.data(), c.writeIndex, 8, c.delay), c.read) << c.writeIndex << " " << c.delay;
+  }
+}
+
+TEST(FourLanes, AlignedZeroedAndAddedAllAtOnce) {
+  FourLanes a, b;
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(a.address()) % FourLanes::kAlignment, 0u);
+  EXPECT_NE(a.address(), b.address());
+  for (int j = 0; j < 4; ++j) EXPECT_EQ(a.lane(j), 0.0f);
+  for (int j = 0; j < 4; ++j) b.setLane(j, 0.5f * static_cast<float>(j + 1));
+  *a += *b;
+  *a += *b;
+  for (int j = 0; j < 4; ++j) EXPECT_EQ(a.lane(j), static_cast<float>(j + 1));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/rtas/RtasHost.h"
 #include "platform/win/AlignedHeap.h"
 #include "platform/win/WindowClasses.h"
+#include "platform/win/Windows.h"
 #include "tests/platform/rtas/FakeAdapter.h"
 #include "tests/support/TempDir.h"
 
@@ -306,6 +307,44 @@ TEST_F(HostSide, TheWindowClassIsRegisteredOncePerModuleAgainAfterAFailureAndGon
 TEST(HostSideAlone, OneHostAtATime) {
   RtasHost first;
   EXPECT_THROW(RtasHost second, std::logic_error);
+}
+
+}  // namespace
+}  // namespace fake
+
+namespace fake {
+namespace {
+
+TEST_F(HostSide, GivesAndTakesAPortOverAHostWindowOfItsOwn) {
+  RtasHostedProcess* hosted = host->createInitializedProcess(kStereoType);
+  ASSERT_NE(hosted, nullptr);
+  EXPECT_EQ(hosted->viewRect(), (RtasRect{})) << "the process names no size";
+  EXPECT_FALSE(hosted->drawView(nullptr)) << "the process makes no custom view";
+
+  ASSERT_TRUE(hosted->givePort({-10, -20, 692, 980}, true, "Host"));
+  const win::HWND window = hosted->portWindow();
+  win::WindowDescription description;
+  ASSERT_TRUE(win::windowDescription(window, description));
+  EXPECT_EQ(description.width, 1000);
+  EXPECT_EQ(description.height, 702);
+  EXPECT_EQ(description.title, "Host");
+  EXPECT_EQ(description.parent, nullptr);
+  const HostPort* port = hosted->process()->getViewPort();
+  ASSERT_NE(port, nullptr);
+  EXPECT_EQ(port->bounds, (RtasRect{-10, -20, 692, 980}));
+  EXPECT_EQ(port->window, window);
+
+  ASSERT_TRUE(hosted->givePort({0, 0, 10, 10}, false));
+  EXPECT_FALSE(win::IsWindow(window)) << "the first port was taken away with its window";
+  EXPECT_EQ(hosted->process()->getViewPort()->window, nullptr);
+  hosted->takePort();
+  EXPECT_EQ(hosted->process()->getViewPort(), nullptr);
+  EXPECT_FALSE(hosted->hasPort());
+
+  win::failNextWindowCalls(win::WindowCallKind::createWindow, 1);
+  EXPECT_FALSE(hosted->givePort({0, 0, 10, 10}));
+  EXPECT_FALSE(hosted->hasPort());
+  EXPECT_EQ(hosted->process()->getViewPort(), nullptr);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/RateAndTempoSetup.h"
+#include "plugin/engine/RateAndTempoSetup.h"
 #include "plugin/sequencer/EngineRateFields.h"
 #include "plugin/sequencer/SequencerTiming.h"
 #include "plugin/values/DerivedNodes.h"

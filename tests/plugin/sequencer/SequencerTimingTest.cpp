@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "foundation/HvSystemInfo.h"
-#include "plugin/RateAndTempoSetup.h"
+#include "plugin/engine/RateAndTempoSetup.h"
 #include "plugin/sequencer/EngineRateFields.h"
 
 namespace {

@@ -193,4 +193,29 @@ TEST_F(HvOptionMenuClosedTest, FollowsItsBoundIndexOnIdle) {
   EXPECT_TRUE(log.reports.empty());
 }
 
+TEST_F(HvOptionMenuClosedTest, WhileItReportsItsIdlePassLeavesItAlone) {
+  struct SlowListener : CControlListener {
+    void valueChanged(CControl*) override {
+      *index = 4.0f;  // the engine moves on while the listener works
+      menu->idle(nullptr);
+      seen = menu->getCurrentIndex();
+    }
+    HvOptionMenu* menu = nullptr;
+    float* index = nullptr;
+    long seen = -1;
+  };
+  float index = 2.0f;
+  HvOptionMenu* menu = makeMenu(HvMenuStyle::kShowCurrent);
+  menu->setBoundValue(HvBoundValue(&index));
+  SlowListener slow;
+  slow.menu = menu;
+  slow.index = &index;
+  menu->setListener(&slow);
+  menu->setValue(2.0f);
+  menu->valueChanged(menu);  // a choice in its list
+  EXPECT_EQ(slow.seen, 2);
+  menu->idle(nullptr);
+  EXPECT_EQ(menu->getCurrentIndex(), 4);
+}
+
 }  // namespace

@@ -356,6 +356,34 @@ TEST_F(HvOptionMenuListTest, AMenuDestroyedWhileOpenLeavesNoPopupBehind) {
   rig.idle();
 }
 
+TEST_F(HvOptionMenuListTest, ABitmapListShowsSlicesForTheHoveredAndTheCurrentRow) {
+  CBitmap* normal = new CBitmap(RgbaImage::filled(60, 34, kListColour));
+  CBitmap* hover = new CBitmap(RgbaImage::filled(60, 34, kGreenCColor));
+  CBitmap* selected = new CBitmap(RgbaImage::filled(60, 34, kRedCColor));
+  HvOptionMenu* menu = makeMenu({"a", "b", "c"});
+  menu->setBackground(normal);
+  menu->setListBitmaps(hover, selected);
+  menu->setAlpha(255);
+  menu->setValue(2.0f);
+  rig.click(150, 110);
+  EXPECT_EQ(menu->getListRect(), CRect(100, 100, 160, 134));
+  rig.move(130, 107);  // over row 0
+  rig.idle(2);
+  // Rows end one pixel short of the list's right edge.
+  EXPECT_TRUE(rig.regionIs(CRect(100, 102, 159, 112), kGreenCColor));
+  EXPECT_TRUE(rig.regionIs(CRect(100, 112, 159, 122), kListColour));
+  EXPECT_TRUE(rig.regionIs(CRect(100, 122, 159, 132), kRedCColor));
+
+  menu->setSize(980, 10, 990, 20);  // while open: the background's size, kept inside the frame
+  EXPECT_EQ(menu->getViewSize(), CRect(935, 10, 995, 44));
+  menu->closePopup();
+  menu->setSize(980, 10, 990, 20);
+  EXPECT_EQ(menu->getViewSize(), CRect(980, 10, 990, 20));
+  normal->forget();
+  hover->forget();
+  selected->forget();
+}
+
 TEST_F(HvOptionMenuListTest, TheSkinFrameIsDrawnWhenAllEightPiecesAreThere) {
   HvOptionMenu* menu = makeMenu({"a", "b", "c"});
   CBitmap corner(RgbaImage::filled(4, 4, kRedCColor));

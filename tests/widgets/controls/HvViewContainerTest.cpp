@@ -178,6 +178,19 @@ TEST_F(HvViewContainerTest, LooseFocusClosesTheChildrensPopupsAndLeavesTheFrame)
   container->forget();
 }
 
+TEST_F(HvViewContainerTest, AContainerTheFrameHeldStaysInItWhenItCloses) {
+  HvViewContainer* container = rig.add(makeContainer());
+  container->setVisible(false);
+  const long references = container->getNbReference();
+  container->openAsPopup(3, nullptr, 0);
+  EXPECT_EQ(container->getNbReference(), references) << "the frame's own reference serves";
+  container->looseFocus();
+  EXPECT_EQ(rig.frame->getPopupView(), nullptr);
+  EXPECT_TRUE(rig.frame->isChild(container));
+  EXPECT_FALSE(container->isVisibleOnPage());
+  EXPECT_EQ(container->getNbReference(), references);
+}
+
 TEST_F(HvViewContainerTest, ARemovedGrabbedChildGetsNoFurtherEvents) {
   HvViewContainer* container = rig.add(makeContainer());
   rig.press(115, 115);

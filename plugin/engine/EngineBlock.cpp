@@ -1,0 +1,133 @@
+#include "plugin/engine/EngineBlock.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+#include "effects/base/HvEffect.h"
+#include "foundation/HvBPMChangeInterface.h"
+#include "foundation/HvSystemInfo.h"
+#include "plugin/engine/DispatchDueNotes.h"
+#include "plugin/midi/MidiEventRecord.h"
+#include "plugin/midi/MidiInputQueue.h"
+#include "plugin/midi/MidiOutBuffer.h"
+#include "plugin/midi/NoteQueue.h"
+#include "plugin/synth/FloatVec.h"
+#include "plugin/synth/SynthVoices.h"
+
+namespace {
+
+// The due notes' receiver when the plug-in has no voice allocator: it takes them and does nothing.
+class NoVoices final : public HvSimpleMidiManagerBase {};
+NoVoices noVoices;
+
+float relaxedLoad(const std::atomic<float>& value) { return value.load(std::memory_order_relaxed); }
+
+}  // namespace
+
+EngineBlock::EngineBlock(const EngineBlockParts& parts) : parts_(parts) {}
+
+void EngineBlock::writeSilence(float** outputs, int frames) {
+  if (outputs == nullptr || frames <= 0) return;
+  const auto bytes = static_cast<std::size_t>(frames) * sizeof(float);
+  if (outputs[0] != nullptr) std::memset(outputs[0], 0, bytes);
+  if (outputs[1] != nullptr) std::memset(outputs[1], 0, bytes);
+}
+
+bool EngineBlock::synthOn() const {
+  return parts_.synth != nullptr && relaxedLoad(parts_.synth->inputs.synthOn) > 0.5f;
+}
+
+void EngineBlock::run(float** outputs, int frames) {
+  frames = std::max(frames, 0);
+  EngineBlockHooks& hooks = *parts_.hooks;
+  HvSystemInfo& context = *parts_.context;
+  if (hooks.processLevel() == kOfflineProcessLevel) {
+    writeSilence(outputs, frames);
+    return;
+  }
+
+  transport_ = followHostTransport(hooks.timeInfo(), frames, context);
+  if (transport_.playStateChanged) hooks.transportChanged();
+
+  float* const left = outputs[0];
+  float* const right = outputs[1];
+  for (int i = 0; i < frames; ++i) {
+    if (context.tickCounter >= context.tickLength) controlTick(outputs, i);
+    left[i] = 0.0f;
+    if (right != nullptr) right[i] = 0.0f;
+    if (mixBufferFill >= kMixBufferSize) flush(outputs, i);  // only with a tick longer than the buffers
+    if (synthOn()) {
+      mixVoices(mixBufferFill);
+    } else {
+      mixBufferLeft[mixBufferFill] = 0.0f;
+      mixBufferRight[mixBufferFill] = 0.0f;
+    }
+
+    context.ppqPositionFloat += static_cast<float>(transport_.increment);
+    context.ppqPosition += transport_.increment;
+    if (transport_.wraps && context.ppqPositionFloat >= transport_.wrapPoint) {
+      context.ppqPosition = transport_.cycleStart;
+      context.ppqPositionFloat = static_cast<float>(transport_.cycleStart);
+    }
+    ++context.tickCounter;
+    ++mixBufferFill;
+  }
+  flush(outputs, frames);
+
+  if (parts_.midiOut != nullptr && parts_.midiOut->commit()) hooks.sendMidiOutput(parts_.midiOut->block());
+}
+
+void EngineBlock::mixVoices(int at) {
+  SynthInputs& inputs = parts_.synth->inputs;
+  const float y = softClip(sum(parts_.synth->renderVoiceSample()));
+  mixBufferLeft[at] = y * relaxedLoad(inputs.panLeftGain);
+  mixBufferRight[at] = y * relaxedLoad(inputs.panRightGain);
+}
+
+void EngineBlock::flush(float** outputs, int sample) {
+  const int n = mixBufferFill;
+  if (n <= 0) return;
+  if (parts_.delay != nullptr && synthOn()) parts_.delay->process(mixBufferLeft.data(), mixBufferRight.data(), n);
+  const auto bytes = static_cast<std::size_t>(n) * sizeof(float);
+  // Each sample reaches the host in the block that computed it.
+  std::memcpy(outputs[0] + (sample - n), mixBufferLeft.data(), bytes);
+  if (outputs[1] != nullptr) std::memcpy(outputs[1] + (sample - n), mixBufferRight.data(), bytes);
+  mixBufferFill = 0;
+}
+
+void EngineBlock::controlTick(float** outputs, int sample) {
+  HvSystemInfo& context = *parts_.context;
+  flush(outputs, sample);
+  context.tickCounter = 0;
+  applyDueInput();
+  followTempo();
+  tickOffset = sample;
+
+  EngineBlockHooks& hooks = *parts_.hooks;
+  hooks.runSequencerTick(sample);
+  // The voice update ends with the delay's per-tick smoothing.
+  if (synthOn()) parts_.synth->updateSynthVoices();
+  hooks.runModulationTracks(sample);
+  if (parts_.noteQueue != nullptr && parts_.midiOut != nullptr) {
+    HvSimpleMidiManagerBase& voices = parts_.voiceManager != nullptr ? *parts_.voiceManager : noVoices;
+    dispatchDueNotes(*parts_.noteQueue, voices, *parts_.midiOut, static_cast<uint32_t>(context.tickLength), sample);
+  }
+}
+
+void EngineBlock::applyDueInput() {
+  MidiInputQueue* pending = parts_.pendingInput;
+  if (pending == nullptr || pending->empty()) return;
+  // Only the first record ages: records arriving close together leave one tick apart.
+  pending->ageFirstRecord(parts_.context->tickLength);
+  MidiEventRecord record;
+  while (pending->popDueRecord(record)) parts_.hooks->applyInputRecord(record);
+}
+
+void EngineBlock::followTempo() {
+  HvSystemInfo& context = *parts_.context;
+  if (!transport_.tempoKnown || transport_.comparedTempo == context.tempo) return;
+  context.setTempo(transport_.hostTempo);
+  if (context.tempoListeners != nullptr) context.tempoListeners->notifyAll();
+  parts_.hooks->updateRateAndTempo();
+}

@@ -1,0 +1,82 @@
+#include "plugin/playback/LaneGroupPlayback.h"
+
+#include <cmath>
+
+#include "plugin/values/DerivedNodes.h"
+
+namespace {
+constexpr float kLastStep = static_cast<float>(kGroupSteps - 1);
+}  // namespace
+
+void LaneGroupPlayback::readZone(float pattern) {
+  zoneLow = 0.0f;
+  zoneHigh = kLastStep;
+  if (loopBar_ == nullptr) return;
+  const int handler = truncToInt(pattern);
+  // A pattern beyond the container's handlers (only a file can give one)
+  // loops over the whole row rather than some other pattern's zone.
+  if (handler < 0 || handler >= loopBar_->getHandlerCount()) return;
+  pointLoopBarAt(handler);
+  const HvFloatZoneHandler* current = loopBar_->currentHandler();
+  if (current == nullptr) return;
+  zoneLow = current->lowKeys[0].load(std::memory_order_relaxed);
+  zoneHigh = current->highKeys[0].load(std::memory_order_relaxed);
+}
+
+void LaneGroupPlayback::pointLoopBarAt(int pattern) {
+  if (loopBar_ == nullptr || pattern < 0 || pattern >= loopBar_->getHandlerCount()) return;
+  loopBar_->setEditIndex(pattern);
+  loopBar_->setCurrentIndex(pattern);
+}
+
+void LaneGroupPlayback::recompute() {
+  loopWidth = loopEnd - loopStart;
+  length = loopWidth == 0.0f ? 1.0f : loopWidth;
+  lastIndex = length - 1.0f;
+  candidates_.randomScale = length;
+  candidates_.randomPosition = randomMagnitude * length;
+}
+
+void LaneGroupPlayback::evaluate(const LaneGroupInputs& in) {
+  readZone(in.pattern);
+  const bool ownLoop = in.loopBarMode > 0.0f;
+  const auto stepCount = static_cast<float>(in.stepCount);
+
+  // A zone from a file may lie outside the row, run backwards or hold
+  // fractions: the latched loop is whole steps within the row, at least one long.
+  const int first = clampIndex(zoneLow, kGroupSteps);
+  const int last = std::max(clampIndex(zoneHigh, kGroupSteps), first);
+  if (stepCount != endTriggerMemory) {
+    endTriggerMemory = stepCount;
+    if (stepCount > 0.0f) {
+      loopEnd = static_cast<float>(last + 1);
+      recompute();
+      rangeTo = ownLoop ? loopEnd : in.globalTo;
+    }
+  }
+  if (stepCount != startTriggerMemory) {
+    startTriggerMemory = stepCount;
+    if (stepCount > 0.0f) {
+      loopStart = static_cast<float>(first);
+      recompute();
+      rangeFrom = ownLoop ? loopStart : in.globalFrom;
+    }
+  }
+
+  PlaybackModeSelector& c = candidates_;
+  c.position = unsignedModulo(in.stepCount, length);
+  c.backwardPosition = lastIndex - c.position;
+  if (c.position != drawPosition) {
+    drawPosition = c.position;
+    randomDraw = c.random.next();
+    randomMagnitude = std::fabs(randomDraw);
+    c.randomPosition = randomMagnitude * length;
+  }
+  c.doublePosition = 2.0f * c.position;
+  c.triplePosition = 3.0f * c.position;
+  c.quadruplePosition = 4.0f * c.position;
+  selectedPosition = c.selectedPosition(playbackMode_.derivedValue());
+
+  const float own = unsignedModulo(selectedPosition, length) + loopStart;
+  playPosition = static_cast<float>(clampIndex(ownLoop ? own : in.globalPlayPosition, kGroupSteps));
+}
