@@ -17,29 +17,25 @@ using fuzz_support::Bytes;
 using fuzz_support::HostedSession;
 using fuzz_support::require;
 
-void runInput(HostedSession* session, const uint8_t* data, std::size_t size) {
-  RtasHostedProcess& target = session->targetAtStart();
+void runInput(HostedSession& session, const uint8_t* data, std::size_t size) {
+  RtasHostedProcess& target = session.targetAtStart();
   const Bytes record(data, data + size);
   // Even records take the host's checked path, odd ones go to the adapter as they are.
   const bool checked = size % 2 == 0;
   const bool taken = checked ? HostedSession::restore(target, record)
                              : target.setChunkRecord(kSessionChunkId, record) == kRtasNoError;
   if (!taken) {
-    require(HostedSession::saves(target, session->start()), "a refused session changes nothing");
+    require(HostedSession::saves(target, session.start()), "a refused session changes nothing");
     return;
   }
   const Bytes saved = HostedSession::save(target);
-  if (saved != session->start()) session->markChanged();
-  require(HostedSession::restore(session->second(), saved), "a saved session is taken again");
-  require(HostedSession::saves(session->second(), saved), "it saves the same bytes in a second instance");
+  if (saved != session.start()) session.markChanged();
+  require(HostedSession::restore(session.second(), saved), "a saved session is taken again");
+  require(HostedSession::saves(session.second(), saved), "it saves the same bytes in a second instance");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static HostedSession* session = new HostedSession;
-  runInput(session, data, size);
-  // The host's control log grows with every restore; emptied, an input frees what it took.
-  session->host().clearControlLog();
-  return 0;
+  return fuzz_support::runHostedInput(runInput, data, size);
 }

@@ -34,8 +34,8 @@ MidiPacket packetOf(const uint8_t* in, long& kind) {
   return packet;
 }
 
-void runInput(HostedSession* session, const uint8_t* data, std::size_t size) {
-  RtasHostedProcess& target = session->targetAtStart();
+void runInput(HostedSession& session, const uint8_t* data, std::size_t size) {
+  RtasHostedProcess& target = session.targetAtStart();
   for (std::size_t at = 0; at + kBytesPerPacket <= size; at += kBytesPerPacket) {
     long kind = kMidiDeliveryPacket;
     const MidiPacket packet = packetOf(data + at, kind);
@@ -45,25 +45,21 @@ void runInput(HostedSession* session, const uint8_t* data, std::size_t size) {
   target.drainMidiOutput();
   // What the input left is the check's start: the host's own save is not what is tested here.
   const Bytes saved = HostedSession::record(target);
-  if (saved == session->start()) return;
-  session->markChanged();
+  if (saved == session.start()) return;
+  session.markChanged();
   // Inputs lead to few states (a pattern selected, a controller moved): one
   // that went round once goes round again, so each is sent round once.
   static std::unordered_set<std::size_t> roundTripped;  // by a hash of their bytes
   const std::size_t key =
       std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(saved.data()), saved.size()));
   if (roundTripped.count(key) != 0) return;
-  require(HostedSession::readInto(session->second(), saved), "the session after MIDI input is taken again");
-  require(HostedSession::saves(session->second(), saved), "it saves the same bytes in a second instance");
+  require(HostedSession::readInto(session.second(), saved), "the session after MIDI input is taken again");
+  require(HostedSession::saves(session.second(), saved), "it saves the same bytes in a second instance");
   roundTripped.insert(key);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static HostedSession* session = new HostedSession;
-  runInput(session, data, size);
-  // The host's control log grows with every restore; emptied, an input frees what it took.
-  session->host().clearControlLog();
-  return 0;
+  return fuzz_support::runHostedInput(runInput, data, size);
 }

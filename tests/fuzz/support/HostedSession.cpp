@@ -82,4 +82,12 @@ RtasHostedProcess& HostedSession::targetAtStart() {
   return *target_;
 }
 
+int runHostedInput(void (*run)(HostedSession& session, const uint8_t* data, std::size_t size), const uint8_t* data,
+                   std::size_t size) {
+  static HostedSession* session = new HostedSession;
+  run(*session, data, size);
+  session->host().clearControlLog();
+  return 0;
+}
+
 }  // namespace fuzz_support

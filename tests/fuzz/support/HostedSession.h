@@ -3,6 +3,7 @@
 // the host-side fuzz targets drive them: sessions saved and restored as the
 // host does, blocks rendered, MIDI delivered.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -50,5 +51,13 @@ class HostedSession {
   Bytes start_;
   bool changed_ = false;
 };
+
+/**
+ * One input of a host-side target: `run` on the process-wide session (made
+ * at the first input), then the host's control log emptied (it grows with
+ * every restore; emptied, an input frees what it took). Answers 0.
+ */
+int runHostedInput(void (*run)(HostedSession& session, const uint8_t* data, std::size_t size), const uint8_t* data,
+                   std::size_t size);
 
 }  // namespace fuzz_support
