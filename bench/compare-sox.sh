@@ -4,7 +4,9 @@
 # the sox effect its catalog entry names, in CPU time (user + system, median
 # of 5 runs). Prints two ratios per effect: the whole process, and the
 # effect's own cost, each side's time less its own pass-through of the same
-# file (pelkor-fx copy, plain sox). The 1.5x goal applies to counterparts.
+# file (pelkor-fx copy, plain sox). Ratios are pelkor-fx's time over sox's
+# (below 1: pelkor-fx is faster); the goal for counterparts is to be at least
+# 1.5 times as fast as sox on the effect's own cost, a ratio of 1/1.5 or less.
 #
 #   bash bench/compare-sox.sh BUILD_DIR [EFFECT...]
 set -euo pipefail
@@ -52,7 +54,8 @@ for key in "${effects[@]}"; do
     fo = f - ft; so = s - st
     own = so > 0 ? fo / so : 0
     goal = ""
-    if (kind == "counterpart") goal = own <= 1.5 ? "  (goal 1.5x: met)" : "  (goal 1.5x: missed)"
+    if (kind == "counterpart")
+      goal = own > 0 && own * 1.5 <= 1 ? "  (goal 1.5x as fast: met)" : "  (goal 1.5x as fast: missed)"
     printf "%s against %s (%s): pelkor-fx %.3f s, sox %.3f s: whole %.2fx; own cost %.3f s against %.3f s: %.2fx%s\n",
            key, eff, kind, f, s, whole, fo, so, own, goal
   }'

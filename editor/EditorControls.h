@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "plugin/PluginEditor.h"
+#include "plugin/display/PluginEditor.h"
 
 class HvButton;
 class HvControl;

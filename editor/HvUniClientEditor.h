@@ -20,7 +20,7 @@
 #include "platform/gui/vstgui/CControlListener.h"
 #include "platform/gui/vstgui/CFontDesc.h"
 #include "platform/gui/vstgui/VSTGUIEditorInterface.h"
-#include "plugin/PluginEditor.h"
+#include "plugin/display/PluginEditor.h"
 #include "widgets/base/HvEditorBase.h"
 #include "widgets/base/HvFrame.h"
 #include "widgets/base/HvPictureFont.h"

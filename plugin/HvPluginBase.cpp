@@ -1,6 +1,6 @@
 #include "plugin/HvPluginBase.h"
 
-#include "plugin/PluginEditor.h"
+#include "plugin/display/PluginEditor.h"
 
 HvPluginBase::HvPluginBase(audioMasterCallback audioMaster, VstInt32 numPrograms, VstInt32 numParams)
     : AudioEffectX(audioMaster, numPrograms, numParams) {}

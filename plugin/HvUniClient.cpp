@@ -13,7 +13,7 @@
 #include "platform/win/AlignedHeap.h"
 #include "plugin/model/ControlDescriptorTable.h"
 #include "platform/vst/VstText.h"
-#include "plugin/PluginEditor.h"
+#include "plugin/display/PluginEditor.h"
 
 namespace {
 

@@ -31,8 +31,9 @@
 #include "foundation/RegisteredBufferList.h"
 #include "plugin/model/ControlDescriptor.h"
 #include "plugin/sequencer/DerivedValueNetwork.h"
-#include "plugin/DisplaySources.h"
-#include "plugin/DisplayTables.h"
+#include "plugin/display/DisplaySources.h"
+#include "plugin/display/DisplayTables.h"
+#include "plugin/display/EditorIdleHooks.h"
 #include "plugin/engine/EngineBlock.h"
 #include "plugin/engine/EngineHandshake.h"
 #include "plugin/values/EngineInterfaces.h"
@@ -84,7 +85,7 @@ class HvChunk;
  * the editor's next idle pass).
  * Always allocated on a 32-byte boundary from the aligned heap.
  */
-class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink {
+class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink, public EditorIdleHooks {
  public:
   static constexpr int kProgramCount = 128;
   static constexpr int kHostParameterCount = 46;
@@ -297,6 +298,13 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink 
   void updatePitchDisplay();
   /** Publishes the values the displays read (positions, pattern, keys, transposition). Audio thread, each control tick. */
   void publishDisplaySources();
+
+  // The editor's idle pass and keys, forwarded to the members above and below. User-interface thread.
+  void runLaneCommandsFromEditor() override;
+  void loadRandomPresetFromEditor() override;
+  void updateDisplaysFromEditor() override;
+  bool takeContextRedrawRequest() override;
+  void randomizeParametersFromEditor() override;
 
   /** The display fields and the refresh's working values. User-interface side, under the display lock. */
   EditorDisplayArrays displayArrays;

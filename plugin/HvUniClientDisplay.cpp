@@ -208,3 +208,13 @@ void HvUniClient::pitchLaneEdited() {
   const std::lock_guard<std::mutex> lock(displayMutex_);
   refreshPitchDisplay(displaySources.read());
 }
+
+void HvUniClient::runLaneCommandsFromEditor() { runPendingLaneCommands(); }
+
+void HvUniClient::loadRandomPresetFromEditor() { loadRandomPreset(); }
+
+void HvUniClient::updateDisplaysFromEditor() { updateDisplayArrays(); }
+
+bool HvUniClient::takeContextRedrawRequest() { return system.redrawRequest.exchange(false, std::memory_order_relaxed); }
+
+void HvUniClient::randomizeParametersFromEditor() { randomizeParameters(); }

@@ -7,7 +7,7 @@
 #include "foundation/LibraryRandom.h"
 #include "platform/vst/VstText.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/PluginEditor.h"
+#include "plugin/display/PluginEditor.h"
 #include "plugin/engine/RateAndTempoSetup.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <mutex>
 
 #include "plugin/HvUniClient.h"
-#include "plugin/PluginEditor.h"
+#include "plugin/display/PluginEditor.h"
 #include "plugin/engine/AudioThread.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <mutex>
 
 #include "plugin/HvUniClient.h"
-#include "plugin/PluginEditor.h"
+#include "plugin/display/PluginEditor.h"
 #include "plugin/engine/AudioThread.h"
 #include "plugin/lanes/LaneEdits.h"
 

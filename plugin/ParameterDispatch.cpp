@@ -7,7 +7,7 @@
 
 #include "plugin/HvUniClient.h"
 #include "plugin/values/ParameterMath.h"
-#include "plugin/PluginEditor.h"
+#include "plugin/display/PluginEditor.h"
 #include "platform/vst/VstOpcodes.h"
 
 const ParameterCaseTable& HvUniClient::parameterCases() {

@@ -10,7 +10,7 @@
 
 #include "foundation/HvChunk.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/PluginEditor.h"
+#include "plugin/display/PluginEditor.h"
 #include "plugin/engine/AudioThread.h"
 #include "plugin/engine/EngineHandshake.h"
 #include "plugin/model/PatternParameters.h"

@@ -2,7 +2,8 @@
 # Runs ctest in every given build folder at once, with HOME and the XDG
 # folders pointed at empty scratch folders, and fails when any test fails
 # or when a test wrote into them (tests must use their own settings folder).
-# The last line sums every build: "tests: N passed, N failed[, N skipped]".
+# The last line sums every build: "tests: N passed, N failed"; skipped tests,
+# if any, are counted on the line before it.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 [[ $# -ge 1 ]] || { echo "usage: $0 build-dir..." >&2; exit 2; }
@@ -55,7 +56,6 @@ if [[ -n "$(find "$scratch/home" "$scratch/config" -mindepth 1 -print -quit)" ]]
   status=1
 fi
 (( status == 0 || failed > 0 )) || failed=$((failed + 1))
-summary="tests: $passed passed, $failed failed"
-(( skipped == 0 )) || summary+=", $skipped skipped"
-echo "$summary"
+(( skipped == 0 )) || echo "skipped: $skipped"
+echo "tests: $passed passed, $failed failed"
 exit $status

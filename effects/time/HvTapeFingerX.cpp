@@ -9,6 +9,7 @@
 #include "effects/base/EffectValueFormat.h"
 #include "effects/base/Glides.h"
 #include "effects/base/HeldValues.h"
+#include "effects/base/LineSizing.h"
 #include "effects/base/LineReads.h"
 #include "effects/base/NoteValueParameters.h"
 #include "effects/time/LooperPieces.h"
@@ -41,8 +42,8 @@ HvTapeFingerX::~HvTapeFingerX() {
 void HvTapeFingerX::sizeTape(bool newRate) {
   // Sixteen beats at the slowest tempo (45 BPM) and one frame: 940,801 frames at 44.1 kHz.
   const int32_t frames = static_cast<int32_t>(context->sampleRate / 0.75f) * 16 + 1;
-  tapeLeft.resizeFloatBuffer(frames);
-  tapeRight.resizeFloatBuffer(frames);
+  growLine(tapeLeft, frames);
+  growLine(tapeRight, frames);
   if (newRate) {
     tapeLeft.clear();
     tapeRight.clear();

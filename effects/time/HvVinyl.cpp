@@ -8,6 +8,7 @@
 #include "effects/base/EffectForms.h"
 #include "effects/base/Glides.h"
 #include "effects/base/HeldValues.h"
+#include "effects/base/LineSizing.h"
 #include "effects/base/LineReads.h"
 #include "effects/base/NoteValueParameters.h"
 #include "foundation/HvSystemInfo.h"
@@ -53,8 +54,8 @@ HvVinyl::~HvVinyl() {
 void HvVinyl::sizeRings(bool newRate) {
   sizeScale = context->sampleRate * kLongestDelaySeconds;
   const int32_t frames = static_cast<int32_t>(static_cast<double>(context->rateRatio) * kRingFramesAt44100);
-  ringLeft.resizeFloatBuffer(frames);
-  ringRight.resizeFloatBuffer(frames);
+  growLine(ringLeft, frames);
+  growLine(ringRight, frames);
   if (newRate) {
     ringLeft.clear();
     ringRight.clear();

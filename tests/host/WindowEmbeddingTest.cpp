@@ -9,7 +9,7 @@
 #include "host/WrapperWindowClass.h"
 #include "platform/win/WindowClasses.h"
 #include "platform/win/Windows.h"
-#include "plugin/PluginEditor.h"
+#include "plugin/display/PluginEditor.h"
 #include "tests/host/AdapterFixture.h"
 
 namespace adapter_tests {

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "plugin/HvUniClient.h"
-#include "plugin/PluginEditor.h"
+#include "plugin/display/PluginEditor.h"
 #include "tests/plugin/PluginTestSupport.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "plugin/engine/AudioThread.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/PluginEditor.h"
+#include "plugin/display/PluginEditor.h"
 #include "platform/vst/VstOpcodes.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/plugin/PluginTestSupport.h"

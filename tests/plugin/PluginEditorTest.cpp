@@ -15,7 +15,7 @@
 #include "platform/vst/VstOpcodes.h"
 #include "platform/win/ShellExecute.h"
 #include "plugin/HvUniClient.h"
-#include "plugin/PluginEditor.h"
+#include "plugin/display/PluginEditor.h"
 #include "tests/plugin/PluginTestSupport.h"
 #include "tests/support/ScriptedInteraction.h"
 #include "tests/support/ScriptedVstHost.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "plugin/HvUniClient.h"
-#include "plugin/PluginEditor.h"
+#include "plugin/display/PluginEditor.h"
 #include "tests/support/EmptySettings.h"
 
 namespace testing_support {

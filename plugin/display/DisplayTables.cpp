@@ -1,4 +1,4 @@
-#include "plugin/DisplayTables.h"
+#include "plugin/display/DisplayTables.h"
 
 #include <cstdint>
 

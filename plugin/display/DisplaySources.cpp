@@ -1,4 +1,4 @@
-#include "plugin/DisplaySources.h"
+#include "plugin/display/DisplaySources.h"
 
 #include <bit>
 #include <type_traits>

@@ -1,12 +1,13 @@
-#include "plugin/PluginEditor.h"
+#include "plugin/display/PluginEditor.h"
 
 #include <atomic>
 #include <new>
 #include <string>
 
 #include "foundation/ManualPath.h"
+#include "platform/vst/AudioEffect.h"
 #include "platform/win/ShellExecute.h"
-#include "plugin/HvUniClient.h"
+#include "plugin/display/EditorIdleHooks.h"
 
 namespace {
 
@@ -43,19 +44,18 @@ void PluginEditor::close() { setOpenFlag(false); }
 bool PluginEditor::isOpen() { return open_.load(std::memory_order_relaxed); }
 
 void PluginEditor::idle() {
-  auto* plugin = dynamic_cast<HvUniClient*>(effect);
+  auto* plugin = dynamic_cast<EditorIdleHooks*>(effect);
   if (plugin != nullptr) {
     // Lane commands a learned controller sent on the audio thread; they ask
     // for the redraw taken below.
-    plugin->runPendingLaneCommands();
-    if (randomPresetRequest_.exchange(false, std::memory_order_relaxed)) plugin->loadRandomPreset();
+    plugin->runLaneCommandsFromEditor();
+    if (randomPresetRequest_.exchange(false, std::memory_order_relaxed)) plugin->loadRandomPresetFromEditor();
     // Last, so that the displays already show what the two above changed.
-    plugin->updateDisplayArrays();
+    plugin->updateDisplaysFromEditor();
   }
   // Both requests are taken on every pass, so that neither waits for the other.
   const bool editorRequest = takeRedrawRequest();
-  const bool laneCommandRequest =
-      plugin != nullptr && plugin->system.redrawRequest.exchange(false, std::memory_order_relaxed);
+  const bool laneCommandRequest = plugin != nullptr && plugin->takeContextRedrawRequest();
   const uint32_t laneViews = takeDirtyLaneViews();
   if (editorRequest || laneCommandRequest || laneViews != 0) {
     applyRedraws(editorRequest || laneCommandRequest, laneViews);
@@ -64,7 +64,7 @@ void PluginEditor::idle() {
 
 bool PluginEditor::onKeyDown(VstKeyCode& key) {
   if (key.virt != kVstVirtualKeyF2) return false;
-  if (auto* plugin = dynamic_cast<HvUniClient*>(effect)) plugin->randomizeParameters();
+  if (auto* plugin = dynamic_cast<EditorIdleHooks*>(effect)) plugin->randomizeParametersFromEditor();
   return true;
 }
 
