@@ -14,8 +14,6 @@ namespace {
 // reach back into a context that died); the first context of the process is 0.
 std::atomic<int> nextSerial{0};
 
-constexpr float kMinSampleRate = HvSystemInfo::kLowestSampleRate;
-constexpr float kMaxSampleRate = HvSystemInfo::kHighestSampleRate;
 constexpr double kMinTempo = HvSystemInfo::kLowestTempo;
 constexpr double kTempoLimit = HvSystemInfo::kTempoCeiling;
 constexpr std::align_val_t kHeldBufferAlignment{16};
