@@ -6,9 +6,9 @@
 
 #include "foundation/HvChunk.h"
 #include "foundation/RegistryShortcuts.h"
-#include "plugin/RegistrySettings.h"
-#include "plugin/SampleSearch.h"
 #include "plugin/model/ControlDescriptor.h"
+#include "plugin/state/SampleSearch.h"
+#include "plugin/state/SettingNames.h"
 
 namespace fuzz_support {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "plugin/StateChunk.h"
+#include "plugin/state/StateChunk.h"
 #include "samples/HvSampleData.h"
 #include "tests/fuzz/support/FuzzSupport.h"
 
