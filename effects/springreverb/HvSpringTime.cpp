@@ -19,9 +19,10 @@ constexpr double kLadderStep = 0.7236070036888123;
 constexpr double kPlainDelayFactor = 0.6236069798469543;
 constexpr double kHalfPi = 1.570796;
 constexpr double kDispersionCorner = 2150.0;
-// The plain delay's reads of four frames in a row reach no sample those
-// frames write when it is at least this long.
-constexpr float kFourFrameDelay = 4.0f;
+// The dispersion runs this many groups of four frames at a time, one stage
+// apart (a chain is a row of dependent steps: more chains in flight keep the
+// processor busy); the plain delay must then be at least 4 × this long.
+constexpr int kWaves = 3;
 
 inline double d(float x) { return static_cast<double>(x); }
 inline float f(double x) { return static_cast<float>(x); }
@@ -68,33 +69,54 @@ inline float plainRead(const SpringLine& line, int32_t position, float delay) {
   return line.buffer.data[index];
 }
 
-// The 128-stage dispersion of `Chains` consecutive frames, each in its own
-// slot (slot, slot + 1, ... mod 4), side by side: the chains share no state,
-// so each gives what it gives alone. x holds each frame's input and gets its
-// output; between stages a value is a float, after the last a double.
-template <int Chains>
-void disperse(std::array<std::array<float, HvSpringTime::kDispersionStages>, HvSpringTime::kDispersionSlots>& states,
-              int32_t slot, float coefficient, double (&x)[Chains]) {
-  float* rows[Chains];
-  for (int k = 0; k < Chains; ++k) rows[k] = states[static_cast<std::size_t>((slot + k) & 3)].data();
+using DispersionStates =
+    std::array<std::array<float, HvSpringTime::kDispersionStages>, HvSpringTime::kDispersionSlots>;
+
+// One dispersion stage on x: the stage's state takes old × c + x, x takes
+// old − new × c; a float between stages, a double after the last.
+inline void dispersionStage(float* row, int j, double c, double& x, bool last) {
+  const float old = row[j];
+  const float next = f(d(old) * c + x);
+  row[j] = next;
+  const double out = d(old) - d(next) * c;
+  x = last ? out : d(f(out));
+}
+
+// The 128-stage dispersion of 4 × `Waves` consecutive frames. Frame 4w + k
+// runs in slot (slot + k) mod 4; four frames in a row use four different
+// slots, so their chains are independent, and the frames four apart share
+// a slot, so wave w runs one stage behind wave w − 1 and finds each state
+// as that wave left it. Every chain gives what it gives alone, frame by
+// frame. x holds each frame's input and gets its output.
+template <int Waves>
+void disperse(DispersionStates& states, int32_t slot, float coefficient, double (&x)[4 * Waves]) {
+  constexpr int kStages = HvSpringTime::kDispersionStages;
+  float* rows[4];
+  for (int k = 0; k < 4; ++k) rows[k] = states[static_cast<std::size_t>((slot + k) & 3)].data();
   const double c = coefficient;
-  constexpr int kLast = HvSpringTime::kDispersionStages - 1;
-  for (int j = 0; j < kLast; ++j) {
+  auto step = [&](int at, bool edge) {
 #pragma GCC unroll 4
-    for (int k = 0; k < Chains; ++k) {
-      const float old = rows[k][j];
-      const float next = f(d(old) * c + x[k]);
-      rows[k][j] = next;
-      x[k] = d(f(d(old) - d(next) * c));
+    for (int w = 0; w < Waves; ++w) {
+      const int j = at - w;
+      if (edge && (j < 0 || j >= kStages)) continue;
+#pragma GCC unroll 4
+      for (int k = 0; k < 4; ++k) dispersionStage(rows[k], j, c, x[4 * w + k], edge && j == kStages - 1);
     }
+  };
+  for (int at = 0; at < Waves - 1; ++at) step(at, true);
+  // Every wave inside the chain, none at its last stage.
+  for (int at = Waves - 1; at < kStages - 1; ++at) step(at, false);
+  for (int at = kStages - 1; at < kStages + Waves - 1; ++at) step(at, true);
+}
+
+// One frame's dispersion alone.
+inline double disperseOne(DispersionStates& states, int32_t slot, float coefficient, double x) {
+  float* row = states[static_cast<std::size_t>(slot)].data();
+  const double c = coefficient;
+  for (int j = 0; j < HvSpringTime::kDispersionStages; ++j) {
+    dispersionStage(row, j, c, x, j == HvSpringTime::kDispersionStages - 1);
   }
-#pragma GCC unroll 4
-  for (int k = 0; k < Chains; ++k) {
-    const float old = rows[k][kLast];
-    const float next = f(d(old) * c + x[k]);
-    rows[k][kLast] = next;
-    x[k] = d(old) - d(next) * c;
-  }
+  return x;
 }
 
 }  // namespace
@@ -277,26 +299,28 @@ float HvSpringTime::frameThroughLoop(float in, const HeldDelays& held) {
   sectionsAndPlainWrite(in, held);
   plainOutput = plainRead(plainLine, plainLine.position, held.plain);
   plainLine.position = advanced(plainLine.position, plainLine.length);
-  double x[1] = {d(plainOutput) + kNewerDenormalGuard};
-  disperse<1>(dispersionStates, dispersionSlot, dispersionCoefficient, x);
+  const double x = disperseOne(dispersionStates, dispersionSlot, dispersionCoefficient,
+                               d(plainOutput) + kNewerDenormalGuard);
   dispersionSlot = (dispersionSlot + 1) & 3;
-  return filtersAndOutput(x[0], in);
+  return filtersAndOutput(x, in);
 }
 
-// Four frames with the plain delay at least four long: its four reads come
-// before this block's writes, so the four dispersion chains (four different
-// slots) run side by side; the sections and filters then go frame by frame.
-// The same values as four calls of frameThroughLoop.
-void HvSpringTime::runFourFrames(float* left, float* right, const HeldDelays& held) {
-  double x[4];
+// 4 × Waves frames with the plain delay at least that long: its reads of
+// those frames come before their writes, so the dispersion chains run side
+// by side; the sections and filters then go frame by frame. The same values
+// as that many calls of frameThroughLoop.
+template <int Waves>
+void HvSpringTime::runFrameGroup(float* left, float* right, const HeldDelays& held) {
+  constexpr int kFrames = 4 * Waves;
+  double x[kFrames];
   int32_t position = plainLine.position;
   for (double& value : x) {
     plainOutput = plainRead(plainLine, position, held.plain);
     value = d(plainOutput) + kNewerDenormalGuard;
     position = advanced(position, plainLine.length);
   }
-  disperse<4>(dispersionStates, dispersionSlot, dispersionCoefficient, x);
-  for (int k = 0; k < 4; ++k) {
+  disperse<Waves>(dispersionStates, dispersionSlot, dispersionCoefficient, x);
+  for (int k = 0; k < kFrames; ++k) {
     const float in = left[k];
     sectionsAndPlainWrite(in, held);
     plainLine.position = advanced(plainLine.position, plainLine.length);
@@ -309,8 +333,11 @@ void HvSpringTime::process(float* left, float* right, int frames) {
   if (frames < 1) return;
   const HeldDelays held = heldDelays();
   int n = 0;
-  if (held.plain >= kFourFrameDelay) {
-    for (; n + 4 <= frames; n += 4) runFourFrames(left + n, right + n, held);
+  if (held.plain >= static_cast<float>(4 * kWaves)) {
+    for (; n + 4 * kWaves <= frames; n += 4 * kWaves) runFrameGroup<kWaves>(left + n, right + n, held);
+  }
+  if (held.plain >= 4.0f) {
+    for (; n + 4 <= frames; n += 4) runFrameGroup<1>(left + n, right + n, held);
   }
   for (; n < frames; ++n) {
     left[n] = frameThroughLoop(left[n], held);

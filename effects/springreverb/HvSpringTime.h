@@ -88,7 +88,8 @@ class HvSpringTime : public HvEffect {
   struct HeldDelays;
   HeldDelays heldDelays() const;
   float frameThroughLoop(float in, const HeldDelays& held);
-  void runFourFrames(float* left, float* right, const HeldDelays& held);
+  template <int Waves>
+  void runFrameGroup(float* left, float* right, const HeldDelays& held);
   float sectionsAndPlainWrite(float in, const HeldDelays& held);
   float filtersAndOutput(double dispersed, float in);
   /** The one-pole coefficient of a cut at `hz`: 1 − a, a = b − √(b² − 1), b = 2 − cos(angularStep × hz). */
