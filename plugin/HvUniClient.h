@@ -688,6 +688,8 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink,
   void runGlobalLaneCommands();
   /** The global lane actions waiting for the next idle pass (GlobalLaneActions bits). Any thread. */
   uint32_t pendingGlobalLaneActions() const { return pendingGlobalLaneActions_.load(std::memory_order_acquire); }
+  /** True while a lane, global lane or track command waits for the idle pass. Any thread. */
+  bool laneCommandsPending() const;
 
  private:
   /** The sequencer control's view of the chain's lanes and of the pitch lane it records into. */
