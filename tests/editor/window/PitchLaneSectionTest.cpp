@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/rtas/HostConnection.h"
+#include "tests/editor/window/SectionProbes.h"
 #include "tests/support/EditorRig.h"
 #include "widgets/controls/HvOptionMenu.h"
 #include "widgets/views/HvTableView.h"
@@ -24,12 +25,6 @@ constexpr CColor kOutline{64, 127, 86, 255};
 
 CRect stepOf(const CRect& lane, int step) {
   return CRect(lane.left + 18 * step, lane.top, lane.left + 18 * step + 18, lane.bottom);
-}
-
-std::string menuText(HvControl* control) {
-  char text[256] = {};
-  dynamic_cast<HvOptionMenu&>(*control).getCurrent(text, sizeof text);
-  return text;
 }
 
 TEST(RootKey, OpensOnItsFrameAndADragUpIsAnEditOfHostControlTwo) {
@@ -51,6 +46,11 @@ TEST(RootKey, OpensOnItsFrameAndADragUpIsAnEditOfHostControlTwo) {
     sent = sent || entry.event == ControlEvent::send;
   }
   EXPECT_TRUE(sent);
+
+  // It follows the plug-in: automation to the top shows C 4, the last frame.
+  rig.plugin().setParameter(0, 1.0f);
+  rig.idle(2);
+  EXPECT_EQ(rig.frameShownIn(kRootKey, 1063, 75), 48);
 }
 
 TEST(ScaleMenu, APickedScaleReachesTheHostAndTheArrowsStepOnTheirRelease) {
@@ -148,14 +148,10 @@ TEST(PitchLockRow, AClickTogglesTheLockAtThatStep) {
 TEST(PitchSection, InfoTextsShowWhileTheMouseRests) {
   EditorRig rig;
   rig.idle(2);
-  const struct {
-    CCoord x, y;
-    const char* text;
-  } cases[] = {
+  expectInfoTexts(rig, {
       {35, 100, "rootkey selector"}, {100, 106, "scale selector"}, {84, 130, "recording mode"},
       {300, 90, "pitch sequencer"},  {300, 139, "pitch lock sequencer"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(rig.infoLineAt(c.x, c.y), c.text) << c.text;
+  });
   EXPECT_EQ(rig.infoLineAt(300, 129), "") << "the note names have none";
 }
 
