@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/editor/window/LearnMenuSections.h"
+#include "tests/editor/window/SectionProbes.h"
 #include "tests/support/EditorRig.h"
 #include "widgets/controls/HvOptionMenu.h"
 
@@ -57,10 +58,7 @@ TEST(LaneCommands, VelocityClearResetsTheRowAndEmptiesTheMuteRowOfEveryPattern) 
 TEST(LaneCommands, EveryButtonShowsItsInfoText) {
   EditorRig rig;
   rig.idle(2);
-  const struct {
-    CCoord x, y;
-    const char* text;
-  } cases[] = {
+  expectInfoTexts(rig, {
       {68, 77, "Pitch track Copy"},           {92, 77, "Pitch track paste"},
       {126, 78, "Pitch track shift forward"}, {108, 78, "Pitch track shift backward"},
       {772, 56, "Pitch track clear"},         {117, 87, "Pitch track shift down"},
@@ -75,8 +73,7 @@ TEST(LaneCommands, EveryButtonShowsItsInfoText) {
       {772, 276, "gate time clear"},          {117, 306, "gate time shift down"},
       {117, 289, "gate time shift up"},       {772, 296, "random"},
       {772, 316, "mutate"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(rig.infoLineAt(c.x, c.y), c.text) << c.x << "," << c.y;
+  });
 }
 
 }  // namespace

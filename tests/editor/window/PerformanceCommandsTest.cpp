@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/rtas/MidiPacket.h"
+#include "tests/editor/window/SectionProbes.h"
 #include "tests/support/EditorRig.h"
 
 namespace editor_window_tests {
@@ -22,9 +22,7 @@ std::array<HvListLine*, 5> performanceLanes(EditorRig& rig) {
 TEST(PerformanceCommands, ShiftForwardRotatesTheLoopOfAllFiveLanes) {
   EditorRig rig;
   // The engine takes the loop it plays as the commands' range.
-  rig.host().setPlaying(true);
-  rig.hosted().deliverMidi(makeMidiPacket(0x90, 40, 100));
-  rig.idle(200);
+  playHoldingE1(rig);
   HvZoneHandlerInterface& zones = rig.plugin().sequencerLanes.performanceLoopBar;
   ASSERT_GT(zones.zoneCount(), 0);
   (*zones.zoneList())[0]->setRange(4, 11);
@@ -84,16 +82,12 @@ TEST(RandomRange, OpensOnItsConstructionValues) {
 TEST(PerformanceSection, InfoTextsShowWhileTheMouseRests) {
   EditorRig rig;
   rig.idle(2);
-  const struct {
-    CCoord x, y;
-    const char* text;
-  } cases[] = {
+  expectInfoTexts(rig, {
       {68, 407, "performance Copy"},      {92, 407, "performance paste"},      {108, 408, "performance shift backward"},
       {126, 408, "performance shift forward"}, {773, 386, "performance clear"}, {772, 406, "random"},
       {772, 426, "mutate"},               {68, 607, "Global Copy"},            {92, 607, "Global paste"},
       {109, 608, "global shift backward"}, {125, 608, "Global shift forward"}, {143, 607, "Global Random"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(rig.infoLineAt(c.x, c.y), c.text) << c.text;
+  });
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/rtas/MidiPacket.h"
+#include "tests/editor/window/SectionProbes.h"
 #include "tests/support/EditorRig.h"
 #include "widgets/controls/HvOptionMenu.h"
 
@@ -28,10 +28,11 @@ TEST(PlaybackModes, APickedModeIsSentAsItsIndexAndShowsItsPicture) {
   EditorRig rig;
   rig.idle(2);
   pickMode(rig, 363, 143, 77, 5);  // "each 4th"
-  EXPECT_EQ(rig.plugin().storedValue(363), 0.83338335f);
+  EXPECT_NEAR(rig.plugin().storedValue(363), 0.83338335f, kProductRounding);
+  EXPECT_EQ(rig.plugin().record(363).integerValue(), 5);
   EXPECT_EQ(rig.frameShownIn(CRect(132, 66, 155, 89), 1078, 23), 5);
   pickMode(rig, 504, 143, 297, 3);  // "each 2nd"
-  EXPECT_EQ(rig.plugin().storedValue(504), 3.0f * 0.16667667f) << "the 32-bit product, about 0.50003001";
+  EXPECT_NEAR(rig.plugin().storedValue(504), 0.50003001f, kProductRounding);
   EXPECT_EQ(rig.plugin().record(504).integerValue(), 3);
 }
 
@@ -58,15 +59,12 @@ TEST(LoopBarSwitch, TheOverlayShowsExactlyInIndividualMode) {
 
 TEST(LoopBar, ACursorNeverPassesTheDraggedLoopEnd) {
   EditorRig rig;
-  rig.host().setPlaying(true);
-  rig.hosted().deliverMidi(makeMidiPacket(0x90, 40, 100));
-  rig.idle(200);
+  playHoldingE1(rig);
   HvZoneHandlerInterface& zones = rig.plugin().sequencerLanes.pitchLoopBar;
   ASSERT_GT(zones.zoneCount(), 0);
-  const HvZone* loop = (*zones.zoneList())[0];
-  const CCoord end = 172 + 18 * loop->getHigh() + 17;
+  const CCoord end = 172 + 18 * EditorRig::zoneRange(zones).second + 17;
   rig.drag(CPoint(end, 54), CPoint(172 + 18 * 15 + 9, 54));
-  EXPECT_EQ(loop->getHigh(), 15);
+  ASSERT_EQ(EditorRig::zoneRange(zones).second, 15);
   HvControl* cursor = rig.controlOf(362);
   ASSERT_NE(cursor, nullptr);
   // Two rounds of the loop: the cursor goes back to its start twice.

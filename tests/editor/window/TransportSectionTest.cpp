@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/editor/window/SectionProbes.h"
 #include "tests/support/EditorRig.h"
 #include "widgets/controls/HvOptionMenu.h"
 
@@ -12,12 +13,6 @@ namespace editor_window_tests {
 namespace {
 
 using testing_support::EditorRig;
-
-std::string menuText(HvControl* control) {
-  char text[256] = {};
-  dynamic_cast<HvOptionMenu&>(*control).getCurrent(text, sizeof text);
-  return text;
-}
 
 TEST(Transport, PlaySendsItsStateUnscaledAndLights) {
   EditorRig rig;
@@ -57,7 +52,8 @@ TEST(Transport, TheStepResolutionArrowsStepTheMenuOnly) {
   EXPECT_EQ(menuText(menu), "1 / 16");
   rig.click(881, 307);
   rig.idle(2);
-  EXPECT_EQ(rig.plugin().storedValue(330), 0.80008f);
+  EXPECT_NEAR(rig.plugin().storedValue(330), 0.80008f, kProductRounding);
+  EXPECT_EQ(rig.plugin().record(330).integerValue(), 8);
   EXPECT_EQ(rig.frameShownIn(face, 1094, 21), 8);
   rig.plugin().setParameter(330, 0.0f);
   rig.idle(2);
@@ -115,10 +111,7 @@ TEST(Transport, OnlyTheShownTracksInternalModulationButtonTakesTheMouse) {
 TEST(Transport, InfoTextsShowWhileTheMouseRests) {
   EditorRig rig;
   rig.idle(2);
-  const struct {
-    CCoord x, y;
-    const char* text;
-  } cases[] = {
+  expectInfoTexts(rig, {
       {142, 569, "internal modulation On/Off"},
       {36, 578, "all modulations off"},
       {894, 611, "play button"},
@@ -130,8 +123,7 @@ TEST(Transport, InfoTextsShowWhileTheMouseRests) {
       {866, 307, "sequencer speed / resolution of one step"},
       {860, 556, "manual Step action"},
       {930, 556, "mute action"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(rig.infoLineAt(c.x, c.y), c.text) << c.text;
+  });
   // The settings page's controls show theirs only while their page is shown.
   rig.plugin().setParameter(518, 0.0f);  // the synthesizer page
   rig.idle(2);
