@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
+#include "editor/BitmapCache.h"
 #include "platform/rtas/HostConnection.h"
 #include "tests/editor/window/SectionProbes.h"
 #include "tests/support/EditorRig.h"
+#include "tests/support/SurfaceProbes.h"
 #include "widgets/controls/HvOptionMenu.h"
 #include "widgets/views/HvTableView.h"
 
@@ -67,7 +70,8 @@ TEST(ScaleMenu, APickedScaleReachesTheHostAndTheArrowsStepOnTheirRelease) {
   HostConnection::get().clearControlLog();
   rig.click(list.left + 20, list.top + 6 + 14 * 14 + 7);  // row 14, "Blues"
   rig.idle(2);
-  EXPECT_EQ(rig.plugin().storedValue(1), 0.41190471f);
+  EXPECT_NEAR(rig.plugin().storedValue(1), 0.41190471f, kProductRounding);
+  EXPECT_EQ(rig.plugin().record(1).integerValue(), 14);
   EXPECT_EQ(menuText(menu), "Blues");
   bool hostSaw = false;
   for (const ControlLogEntry& entry : HostConnection::get().controlLog()) hostSaw = hostSaw || entry.control == 3;
@@ -90,6 +94,24 @@ TEST(ScaleMenu, APickedScaleReachesTheHostAndTheArrowsStepOnTheirRelease) {
   rig.idle(2);
   EXPECT_EQ(menuText(menu), "Spanish 8 tone");
   EXPECT_EQ(rig.plugin().record(1).integerValue(), 33);
+}
+
+TEST(ScaleMenu, TheArrowsDrawOnlyInsideTheirElevenPixels) {
+  // Their bitmaps are 16 pixels wide: the five beyond each arrow stay the window's background.
+  EditorRig rig;
+  rig.idle(2);
+  const CBitmap* background = BitmapCache::instance().get(1000);
+  ASSERT_NE(background, nullptr);
+  for (const CRect& beyond : {CRect(67, 100, 68, 111), CRect(151, 100, 156, 111)}) {
+    for (int y = static_cast<int>(beyond.top); y < beyond.bottom; ++y) {
+      for (int x = static_cast<int>(beyond.left); x < beyond.right; ++x) {
+        const CColor want = background->picture().at(x, y);
+        const CColor got = testing_support::surfacePixel(rig.surface(), x, y);
+        EXPECT_TRUE(std::abs(want.red - got.red) + std::abs(want.green - got.green) + std::abs(want.blue - got.blue) <= 6)
+            << x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST(ScaleMenu, FollowsTheEngineIndexHeldToItsEntries) {

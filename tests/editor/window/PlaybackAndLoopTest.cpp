@@ -28,10 +28,11 @@ TEST(PlaybackModes, APickedModeIsSentAsItsIndexAndShowsItsPicture) {
   EditorRig rig;
   rig.idle(2);
   pickMode(rig, 363, 143, 77, 5);  // "each 4th"
-  EXPECT_EQ(rig.plugin().storedValue(363), 0.83338335f);
+  EXPECT_NEAR(rig.plugin().storedValue(363), 0.83338335f, kProductRounding);
+  EXPECT_EQ(rig.plugin().record(363).integerValue(), 5);
   EXPECT_EQ(rig.frameShownIn(CRect(132, 66, 155, 89), 1078, 23), 5);
   pickMode(rig, 504, 143, 297, 3);  // "each 2nd"
-  EXPECT_EQ(rig.plugin().storedValue(504), 3.0f * 0.16667667f) << "the 32-bit product, about 0.50003001";
+  EXPECT_NEAR(rig.plugin().storedValue(504), 0.50003001f, kProductRounding);
   EXPECT_EQ(rig.plugin().record(504).integerValue(), 3);
 }
 

@@ -10,6 +10,13 @@
 
 namespace editor_window_tests {
 
+/**
+ * How far a menu's value may lie from the decimal product index x (1/n +
+ * 0.00001): the 32-bit product may round to either neighbour (0.50003001 is
+ * sent as 0.50003004 when both factors are floats).
+ */
+inline constexpr float kProductRounding = 1e-7f;
+
 /** The info line's text expected with the mouse resting on (x, y). */
 struct InfoAt {
   CCoord x, y;

@@ -52,7 +52,8 @@ TEST(Transport, TheStepResolutionArrowsStepTheMenuOnly) {
   EXPECT_EQ(menuText(menu), "1 / 16");
   rig.click(881, 307);
   rig.idle(2);
-  EXPECT_EQ(rig.plugin().storedValue(330), 0.80008f);
+  EXPECT_NEAR(rig.plugin().storedValue(330), 0.80008f, kProductRounding);
+  EXPECT_EQ(rig.plugin().record(330).integerValue(), 8);
   EXPECT_EQ(rig.frameShownIn(face, 1094, 21), 8);
   rig.plugin().setParameter(330, 0.0f);
   rig.idle(2);
