@@ -112,14 +112,11 @@ void voiceTicks(benchmark::State& state, Form form) {
   voices.inputs.setFilterAttack(0.5f);
   voices.inputs.setFilterDecay(0.8f);
   voices.inputs.setAmpSustain(0.8f);
-  float total = 0.0f;
+  float sums[kTick];
   for (auto _ : state) {
     voices.updateSynthVoices();
-    for (int n = 0; n < kTick; ++n) {
-      context.tickCounter = n;
-      total += sum(voices.renderVoiceSample());
-    }
-    benchmark::DoNotOptimize(total);
+    voices.renderVoiceSums(0, kTick, sums);
+    benchmark::DoNotOptimize(sums);
   }
   reportAudioRate(state, kTick);
 }

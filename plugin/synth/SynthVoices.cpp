@@ -206,6 +206,7 @@ void SynthVoices::updateSynthVoices() {
   runPulseBank(kPulseA, pulseOscA, voiceNote, pulseWidth);
   runPulseBank(kPulseB, pulseOscB, detunedNote, pulseWidth);
   pulseBank_.render();
+  gatherOscillatorSums();
 
   // 8. Amplitude ramps reaching the envelope level with the tick's last sample.
   const float smoothingRate = context_.smoothingRate;
@@ -322,6 +323,19 @@ static_assert(sizeof(VoiceFilterState) == 8 * sizeof(FloatVec8), "compared as by
 
 }  // namespace
 
+void SynthVoices::gatherOscillatorSums() {
+  for (int i = 0; i < kVoiceCount; ++i) {
+    const float* sawA = sawOscA[i]->buffer;
+    const float* sawB = sawOscB[i]->buffer;
+    const float* pulseA = pulseOscA[i]->buffer;
+    const float* pulseB = pulseOscB[i]->buffer;
+    for (int n = 0; n < kTickLength; ++n) {
+      sawSums_[n][i] = sawA[n] + sawB[n];
+      pulseSums_[n][i] = pulseA[n] + pulseB[n];
+    }
+  }
+}
+
 bool SynthVoices::anyOscillatorSounds() const {
   for (const auto& bank : active)
     for (int32_t on : bank)
@@ -342,14 +356,8 @@ void SynthVoices::runVoiceFilter(int first, int count, Sink sink) {
   VoiceFilterState s{ampValue, stage1, stage2, stage3, feedback, band, low, lowPrevious};
   for (int j = 0; j < count; ++j) {
     const int n = std::clamp(first + j, 0, kTickLength - 1);
-    FloatVec8 saws;
-    FloatVec8 pulses;
-    for (int i = 0; i < kVoiceCount; ++i) {
-      saws[i] = sawOscA[i]->buffer[n] + sawOscB[i]->buffer[n];
-      pulses[i] = pulseOscA[i]->buffer[n] + pulseOscB[i]->buffer[n];
-    }
     // 1. Mix of the banks.
-    const FloatVec8 mix = saws * sawMix + pulses * waveMix;
+    const FloatVec8 mix = sawSums_[n] * sawMix + pulseSums_[n] * waveMix;
 
     // 2. Amplitude, less the filter's feedback of the previous sample.
     s.ampValue = s.ampValue + increment;

@@ -177,6 +177,13 @@ class SynthVoices {
   void runPulseBank(Bank bank, std::array<std::unique_ptr<HvPulseOsc<kTickLength>>, kVoiceCount>& oscillators,
                     const FloatVec8& notes, float pulseWidth);
 
+  // The tick's oscillator samples in voice order, each A + B, gathered at
+  // the end of the update (the only place the buffers change), so that the
+  // per-sample code reads one row per sample.
+  void gatherOscillatorSums();
+  alignas(16) FloatVec8 sawSums_[kTickLength];
+  alignas(16) FloatVec8 pulseSums_[kTickLength];
+
   HvSystemInfo& context_;
   const float* notes_;
   const float* velocities_;
