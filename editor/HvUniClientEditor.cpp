@@ -48,8 +48,21 @@ void HvUniClientEditor::idle() {
   if (idling_) return;
   idling_ = true;
   PluginEditor::idle();
-  if (frame_ != nullptr) frame_->idle();
+  if (frame_ != nullptr) {
+    refreshPresetNames();
+    frame_->idle();
+  }
   idling_ = false;
+}
+
+void HvUniClientEditor::refreshPresetNames() {
+  if (plugin_ == nullptr) return;
+  for (std::size_t category = 0; category < presetNameCopies_.size(); ++category) {
+    std::string name = plugin_->presetNames[category].get();
+    if (name == presetNameCopies_[category]) continue;
+    presetNameCopies_[category] = std::move(name);
+    for (HvOptionMenu* menu : presetMenuLists_[category]) menu->setDirty(true);
+  }
 }
 
 void HvUniClientEditor::applyRedraws(bool whole, uint32_t laneViews) {

@@ -60,10 +60,10 @@ void HvUniClientEditor::valueChanged(CControl* control) {
   } else if (plugin_ != nullptr) {
     switch (row->rule) {
       case DispatchRule::automated:
-        plugin_->setParameterAutomated(index, value * row->scale);
+        plugin_->setParameterAutomated(index, static_cast<float>(value * row->scale));
         break;
       case DispatchRule::parameter:
-        plugin_->setParameter(index, value * row->scale);
+        plugin_->setParameter(index, static_cast<float>(value * row->scale));
         break;
       case DispatchRule::mouseArea:
         mouseAreaCommand(control, tag, value);
