@@ -110,6 +110,29 @@ void runSilentTail(benchmark::State& state, const EffectEntry* entry, int chunk)
       lastSum > 0.0 ? static_cast<double>(state.iterations()) * 10.0 / lastSum : 0.0;
 }
 
+// Reverb HQ while its room size glides: the target moves before every
+// chunk, so each chunk's smoothing rebuilds the whole network.
+void runRoomGlide(benchmark::State& state, const EffectEntry* entry, int chunk) {
+  std::unique_ptr<EffectRig> rig = startedRig(*entry, "active", chunk);
+  if (!rig) {
+    state.SkipWithError("the recipe does not resolve");
+    return;
+  }
+  const std::vector<float> sourceLeft = noise(static_cast<std::size_t>(chunk), 5);
+  const std::vector<float> sourceRight = noise(sourceLeft.size(), 6);
+  std::vector<float> left(sourceLeft.size()), right(left.size());
+  bool wide = false;
+  for (auto _ : state) {
+    wide = !wide;
+    rig->effect().setParameter(0, wide ? 0.7f : 0.3f);
+    std::copy(sourceLeft.begin(), sourceLeft.end(), left.begin());
+    std::copy(sourceRight.begin(), sourceRight.end(), right.begin());
+    rig->run(left.data(), right.data(), chunk);
+    benchmark::DoNotOptimize(left.data());
+  }
+  reportRealtime(state, chunk);
+}
+
 bool registerCatalog() {
   for (const EffectEntry& entry : effectCatalog()) {
     for (int chunk : {200, 32}) {
@@ -122,6 +145,9 @@ bool registerCatalog() {
           ->UseManualTime()
           ->Iterations(2)
           ->Unit(benchmark::kMillisecond);
+      if (entry.key == "RevOstroweEco") {
+        benchmark::RegisterBenchmark((entry.key + "/room_glide" + suffix).c_str(), runRoomGlide, &entry, chunk);
+      }
     }
   }
   return true;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "apps/pelkor-host/NoteList.h"
+#include "platform/gui/vstgui/MouseEvents.h"
 #include "plugin/engine/HostTransport.h"
 
 namespace pelkor_host {
@@ -14,6 +15,10 @@ namespace {
 
 constexpr unsigned kRender = 1u << static_cast<int>(Command::render);
 constexpr unsigned kParams = 1u << static_cast<int>(Command::params);
+constexpr unsigned kScreenshot = 1u << static_cast<int>(Command::screenshot);
+constexpr unsigned kEdit = 1u << static_cast<int>(Command::edit);
+constexpr int kWindowWidth = 1000;
+constexpr int kWindowHeight = 702;
 constexpr int kDefaultKey = 40;  // E1: starts pattern 4, the default pattern
 
 std::optional<long> parseWhole(const std::string& text) {
@@ -38,7 +43,7 @@ struct VerbSpec {
   Command command;
   const char* usage;
 };
-extern const VerbSpec kVerbs[2];  // after the usage texts, at the end of the file
+extern const VerbSpec kVerbs[4];  // after the usage texts, at the end of the file
 
 const VerbSpec* findVerb(const std::string& name) {
   for (const VerbSpec& verb : kVerbs) {
@@ -142,6 +147,20 @@ class Parser {
   void saveSettings(Options& o, const std::string&) { o.saveSettings = true; }
   void quiet(Options& o, const std::string&) { o.quiet = true; }
   void help(Options& o, const std::string&) { o.verbHelp = true; }
+  void png(Options& o, const std::string& v) { o.pngPath = path(v); }
+  void click(Options& o, const std::string& v) { screenEvent(o, v, ScreenEvent::Kind::click, 2); }
+  void drag(Options& o, const std::string& v) { screenEvent(o, v, ScreenEvent::Kind::drag, 4); }
+  void wheel(Options& o, const std::string& v) { screenEvent(o, v, ScreenEvent::Kind::wheel, 3); }
+  void page(Options& o, const std::string& v) {
+    if (const auto n = whole(v, 1, 2, "(1 the synthesizer page, 2 the settings page)")) o.page = static_cast<int>(*n);
+  }
+  void track(Options& o, const std::string& v) {
+    if (const auto n = whole(v, 1, 8, "(a modulation track)")) o.track = static_cast<int>(*n);
+  }
+  void idle(Options& o, const std::string& v) {
+    if (const auto n = whole(v, 0, 1000, "passes")) o.idlePasses = static_cast<int>(*n);
+  }
+  void valuesOut(Options& o, const std::string& v) { o.valuesOut = path(v); }
 
  private:
   void option(Options& o, std::size_t& i);
@@ -185,6 +204,63 @@ class Parser {
     return v;
   }
 
+  // "X,Y[,MODS]" (a click), "X1,Y1,X2,Y2[,MODS]" (a drag) or "X,Y,STEPS" (a wheel): `numbers` whole numbers.
+  void screenEvent(Options& o, const std::string& v, ScreenEvent::Kind kind, std::size_t numbers) {
+    std::vector<std::string> parts;
+    for (std::size_t from = 0;;) {
+      const std::size_t comma = v.find(',', from);
+      parts.push_back(v.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+      if (comma == std::string::npos) break;
+      from = comma + 1;
+    }
+    const bool modsAllowed = kind != ScreenEvent::Kind::wheel;
+    if (parts.size() != numbers && !(modsAllowed && parts.size() == numbers + 1)) {
+      const char* form = kind == ScreenEvent::Kind::click  ? "not X,Y[,MODS]"
+                         : kind == ScreenEvent::Kind::drag ? "not X1,Y1,X2,Y2[,MODS]"
+                                                           : "not X,Y,STEPS";
+      return fail(v, form);
+    }
+    std::vector<long> values;
+    for (std::size_t i = 0; i < numbers; ++i) {
+      const auto n = parseWhole(parts[i]);
+      const bool isStep = kind == ScreenEvent::Kind::wheel && i == 2;
+      const long limit = isStep ? 100 : (i % 2 == 0 ? kWindowWidth - 1 : kWindowHeight - 1);
+      if (!n || (isStep ? (*n == 0 || *n < -limit || *n > limit) : (*n < 0 || *n > limit))) {
+        return fail(v, isStep ? "STEPS must be a whole number -100..100 other than 0"
+                              : "coordinates are whole window pixels, x 0..999 and y 0..701");
+      }
+      values.push_back(*n);
+    }
+    ScreenEvent event;
+    event.kind = kind;
+    event.x = static_cast<int>(values[0]);
+    event.y = static_cast<int>(values[1]);
+    if (kind == ScreenEvent::Kind::drag) {
+      event.toX = static_cast<int>(values[2]);
+      event.toY = static_cast<int>(values[3]);
+    }
+    if (kind == ScreenEvent::Kind::wheel) event.steps = static_cast<int>(values[2]);
+    long button = kLButton;
+    long modifiers = 0;
+    if (parts.size() > numbers) {
+      const std::string& mods = parts.back();
+      for (std::size_t i = 0; i < mods.size(); ++i) {
+        const char m = mods[i];
+        const long bit = m == 'r' ? kRButton : m == 'm' ? kMButton : m == 's' ? kShift : m == 'c' ? kControl
+                         : m == 'a' ? kAlt : m == 'd' ? kDoubleClick : 0;
+        if (bit == 0 || mods.find(m) != i) return fail(v, "MODS are r, m, s, c, a, d, each once");
+        if (bit == kRButton || bit == kMButton) {
+          if (button != kLButton) return fail(v, "MODS take one of r and m");
+          button = bit;
+        } else {
+          modifiers |= bit;
+        }
+      }
+    }
+    event.buttons = (kind == ScreenEvent::Kind::wheel ? 0 : button) | modifiers;
+    o.events.push_back(event);
+  }
+
   std::optional<ControlChange> controlChange(const std::string& text, const std::string& typed) {
     const std::size_t equals = text.rfind('=');
     if (equals == std::string::npos || equals == 0) {
@@ -210,29 +286,39 @@ class Parser {
 };
 
 // Every option, with the verbs that take it.
+constexpr unsigned kStateVerbs = kRender | kParams | kScreenshot | kEdit;
+
 const OptionSpec kOptions[] = {
-    {"--seconds", true, kRender, &Parser::seconds},
+    {"--seconds", true, kRender | kScreenshot, &Parser::seconds},
     {"--bars", true, kRender, &Parser::bars},
     {"--tempo", true, kRender, &Parser::tempo},
     {"--rate", true, kRender, &Parser::rate},
     {"--block", true, kRender, &Parser::block},
-    {"--notes", true, kRender | kParams, &Parser::notes},
+    {"--notes", true, kStateVerbs, &Parser::notes},
     {"--midi-in", true, kRender, &Parser::midiIn},
-    {"--preset", true, kRender | kParams, &Parser::preset},
-    {"--session-in", true, kRender | kParams, &Parser::sessionIn},
-    {"--set", true, kRender | kParams, &Parser::set},
+    {"--preset", true, kStateVerbs, &Parser::preset},
+    {"--session-in", true, kStateVerbs, &Parser::sessionIn},
+    {"--set", true, kStateVerbs, &Parser::set},
     {"--at", true, kRender, &Parser::at},
     {"--control", true, kParams, &Parser::control},
     {"--mono", false, kRender, &Parser::mono},
     {"--bypass", false, kRender | kParams, &Parser::bypass},
-    {"--wav", true, kRender, &Parser::wav},
-    {"--pcm24", false, kRender, &Parser::pcm24},
-    {"--midi", true, kRender, &Parser::midi},
-    {"--session-out", true, kRender, &Parser::sessionOut},
+    {"--wav", true, kRender | kEdit, &Parser::wav},
+    {"--pcm24", false, kRender | kEdit, &Parser::pcm24},
+    {"--midi", true, kRender | kEdit, &Parser::midi},
+    {"--session-out", true, kRender | kScreenshot | kEdit, &Parser::sessionOut},
     {"--tail", true, kRender, &Parser::tail},
-    {"--save-settings", false, kRender | kParams, &Parser::saveSettings},
-    {"--quiet", false, kRender, &Parser::quiet},
-    {"--help", false, kRender | kParams, &Parser::help},
+    {"--save-settings", false, kStateVerbs, &Parser::saveSettings},
+    {"--quiet", false, kRender | kEdit, &Parser::quiet},
+    {"--help", false, kStateVerbs, &Parser::help},
+    {"--png", true, kScreenshot, &Parser::png},
+    {"--click", true, kScreenshot, &Parser::click},
+    {"--drag", true, kScreenshot, &Parser::drag},
+    {"--wheel", true, kScreenshot, &Parser::wheel},
+    {"--page", true, kScreenshot, &Parser::page},
+    {"--track", true, kScreenshot, &Parser::track},
+    {"--idle", true, kScreenshot, &Parser::idle},
+    {"--values-out", true, kScreenshot, &Parser::valuesOut},
 };
 
 void Parser::option(Options& o, std::size_t& i) {
@@ -257,6 +343,19 @@ void Parser::option(Options& o, std::size_t& i) {
 }
 
 void Parser::checkTogether(Options& o) {
+  if (o.command == Command::screenshot && o.pngPath.empty() && !o.verbHelp) {
+    error_ = "--png: screenshot needs the picture's path";
+    return;
+  }
+  if (o.command == Command::edit) {
+    for (const auto& [name, out] : {std::pair{"--wav", &o.wavPath}, std::pair{"--midi", &o.midiPath},
+                                    std::pair{"--session-out", &o.sessionOut}}) {
+      if (*out == "-") {
+        error_ = std::string(name) + " -: edit writes files only (its length is known when the window closes)";
+        return;
+      }
+    }
+  }
   if (o.seconds && o.bars) {
     error_ = "--bars: --seconds and --bars exclude each other";
     return;
@@ -378,7 +477,41 @@ tick): number, tab, name, tab, value, tab, its range from the text at 0 to the t
                      (for Root_Key the notes, for Scale the scale names); a * marks the current
 )";
 
-const VerbSpec kVerbs[2] = {{"render", Command::render, kRenderUsage}, {"params", Command::params, kParamsUsage}};
+const char kScreenshotUsage[] = R"(Usage: pelkor-host screenshot --png OUT.png [--click X,Y[,MODS]]... [--drag X1,Y1,X2,Y2[,MODS]]...
+    [--wheel X,Y,STEPS]... [--page N] [--track K] [--idle N] [--seconds S] [--notes LIST]
+    [--preset FILE.hve] [--session-in FILE] [--set CONTROL=VALUE]... [--session-out FILE]
+    [--values-out FILE] [--save-settings]
+
+Opens the editor in a window without a screen, as a host shows it, runs the mouse events in
+order and writes the window as a 1000 x 702 PNG:
+  --seconds S        first plays S seconds from bar 1 (with the --notes keys held)
+  --page N           1 the synthesizer page, 2 the settings page (before the events)
+  --track K          modulation track K, 1 to 8 (before the events)
+  --click X,Y[,MODS] a press and release at window pixel X, Y; MODS: r right, m middle,
+                     s shift, c control, a alt, d double click (left button without r or m)
+  --drag X1,Y1,X2,Y2[,MODS]  a press at X1, Y1, moves a pixel at a time, the release at X2, Y2
+  --wheel X,Y,STEPS  the wheel turned STEPS (up positive) over X, Y
+  --idle N           idle passes after the window opens and after each event, each after one
+                     32-frame block (default 3)
+  --values-out FILE  the plug-in's parameters 0 to 585 that have a descriptor: index, tab,
+                     name, tab, normalised value
+  --session-out FILE the session chunk after the events
+The state options and --set are those of render.
+)";
+
+const char kEditUsage[] = R"(Usage: pelkor-host edit [--session-in FILE] [--preset FILE.hve] [--set CONTROL=VALUE]...
+    [--notes LIST] [--wav OUT.wav] [--pcm24] [--midi OUT.mid] [--session-out FILE]
+    [--save-settings] [--quiet]
+
+Shows the editor in a window "Pelkor" on the display while the plug-in plays from bar 1 in
+real time (the held keys as render's). Closing the window ends the run and writes the outputs
+as render does. Needs a display (exit 1 without one).
+)";
+
+const VerbSpec kVerbs[4] = {{"render", Command::render, kRenderUsage},
+                            {"params", Command::params, kParamsUsage},
+                            {"screenshot", Command::screenshot, kScreenshotUsage},
+                            {"edit", Command::edit, kEditUsage}};
 
 }  // namespace
 

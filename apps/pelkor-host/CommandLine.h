@@ -10,7 +10,7 @@
 namespace pelkor_host {
 
 /** The verbs, and the two bare options --help and --version. */
-enum class Command { render, params, help, version };
+enum class Command { render, params, screenshot, edit, help, version };
 
 /** A control change as typed: a control (number or name, resolved against the plug-in) and a value 0 to 1. */
 struct ControlChange {
@@ -23,6 +23,18 @@ struct ControlChange {
 struct TimedChange {
   double seconds = 0.0;
   ControlChange change;
+};
+
+/** A mouse event of screenshot, in window pixels, with the toolkit's button and modifier bits. */
+struct ScreenEvent {
+  enum class Kind { click, drag, wheel };
+  Kind kind = Kind::click;
+  int x = 0;
+  int y = 0;
+  int toX = 0;  ///< a drag's end
+  int toY = 0;
+  int steps = 0;        ///< a wheel's turn, up positive
+  long buttons = 0;     ///< the button (left unless r or m) and the modifiers (s, c, a, d)
 };
 
 /** Everything a command line may set; defaults as a plain render. */
@@ -50,6 +62,13 @@ struct Options {
   double tail = 0.0;              ///< --tail: seconds rendered on after the keys are released, at most
   bool saveSettings = false;      ///< write the plug-in's per-user settings back
   bool quiet = false;
+  // screenshot
+  std::string pngPath;               ///< --png: the window's picture
+  std::vector<ScreenEvent> events;   ///< --click, --drag, --wheel, in order
+  std::optional<int> page;           ///< --page: 1 the synthesizer page, 2 the settings page
+  std::optional<int> track;          ///< --track: modulation track 1..8
+  int idlePasses = 3;                ///< --idle: the window's idle passes after each event
+  std::optional<std::string> valuesOut;  ///< --values-out: the plug-in's parameter values
 
   /**
    * The tempo the plug-in plays at the host's `tempo`: it raises slower

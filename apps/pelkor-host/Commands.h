@@ -12,4 +12,10 @@ int runRender(const Options& options);
 /** Lists the host controls, or the steps of one. */
 int runParams(const Options& options);
 
+/** Shows the editor headless, runs the mouse events and writes the window as a PNG. */
+int runScreenshot(const Options& options);
+
+/** Shows the editor in a window on the display while the plug-in plays in real time. */
+int runEdit(const Options& options);
+
 }  // namespace pelkor_host

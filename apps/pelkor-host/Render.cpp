@@ -165,7 +165,8 @@ std::uint32_t midiFileTempo(double playedTempo) {
   return static_cast<std::uint32_t>(60000000.0 / playedTempo);
 }
 
-RenderResult renderSession(const Options& options, HostSession& session, const RenderInput& input, WavWriter* wav) {
+RenderResult renderSession(const Options& options, HostSession& session, const RenderInput& input, WavWriter* wav,
+                           RenderPacer* pacer) {
   RenderResult result;
   RtasHostedProcess& process = session.process();
   RtasHost& host = session.host();
@@ -226,6 +227,7 @@ RenderResult renderSession(const Options& options, HostSession& session, const R
       host.setPlaying(false);
     }
     if (at >= end || (inTail && silentRun >= std::llround(kTailSilentSeconds * rate))) break;
+    if (pacer != nullptr && !pacer->beforeBlock(at)) break;
     deliverDue(at);
     long frames = kRtasFixedBlock;
     if (!fixedBlocks) {

@@ -59,6 +59,14 @@ std::int64_t wavFrames(const Options& options);
 /** Microseconds per quarter note of the MIDI file's tempo event: the played tempo, cut to the microsecond. */
 std::uint32_t midiFileTempo(double playedTempo);
 
+/** Paces a render and may end it early (a live run: the wall clock, a closed window). */
+class RenderPacer {
+ public:
+  virtual ~RenderPacer() = default;
+  /** Before the block that starts at `frame`: waits until it is due; false ends the render there. */
+  virtual bool beforeBlock(std::int64_t frame) = 0;
+};
+
 struct RenderResult {
   std::string failure;         ///< empty when every block ran and every write succeeded
   int channels = 2;
@@ -74,7 +82,9 @@ struct RenderResult {
  * Renders through the session's instance, streaming into `wav` (may be
  * null). On an output that cannot seek the WAV's length is fixed
  * beforehand: a tail that ends early is filled with silence to its end.
+ * With a `pacer` each block waits for it, and it may end the render early.
  */
-RenderResult renderSession(const Options& options, HostSession& session, const RenderInput& input, WavWriter* wav);
+RenderResult renderSession(const Options& options, HostSession& session, const RenderInput& input, WavWriter* wav,
+                           RenderPacer* pacer = nullptr);
 
 }  // namespace pelkor_host

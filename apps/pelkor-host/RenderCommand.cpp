@@ -9,6 +9,8 @@
 
 #include "apps/pelkor-host/Commands.h"
 #include "apps/pelkor-host/OutputFile.h"
+#include "apps/pelkor-host/OutputSet.h"
+#include "apps/pelkor-host/RenderOutputs.h"
 #include "apps/pelkor-host/Run.h"
 #include "apps/pelkor-host/WavFile.h"
 #include "host/AdapterIdentity.h"
@@ -16,28 +18,6 @@
 namespace pelkor_host {
 
 namespace {
-
-// The outputs of one render, in the order of the options.
-struct Outputs {
-  std::unique_ptr<OutputFile> wav;
-  std::unique_ptr<OutputFile> midi;
-  std::unique_ptr<OutputFile> session;
-
-  std::vector<OutputFile*> all() const {
-    std::vector<OutputFile*> files;
-    for (OutputFile* file : {wav.get(), midi.get(), session.get()}) {
-      if (file != nullptr) files.push_back(file);
-    }
-    return files;
-  }
-};
-
-std::string openOutput(const std::optional<std::string>& path, std::unique_ptr<OutputFile>& file) {
-  if (!path) return {};
-  std::string failure;
-  file = OutputFile::open(*path, failure);
-  return failure.empty() ? failure : *path + ": " + failure;
-}
 
 // The recorder seeks back to its length fields: a stream gets the file
 // through a scratch file.
@@ -51,10 +31,6 @@ bool writeMidi(MidiFileRecorder& recorder, OutputFile& file) {
     if (!file.write(bytes, got)) return false;
   }
   return std::ferror(scratch.get()) == 0;
-}
-
-std::string failureOf(const OutputFile& file, const char* otherwise) {
-  return file.path() + ": " + (file.failure().empty() ? otherwise : file.failure());
 }
 
 void printSummary(const Options& options, const RenderResult& result, const WavWriter* wav) {
@@ -72,48 +48,52 @@ void printSummary(const Options& options, const RenderResult& result, const WavW
 
 }  // namespace
 
+int RenderOutputs::open(const Options& options, HostSession& session) {
+  std::string failure;
+  wavFile_ = outputs_.open(options.wavPath, failure);
+  if (failure.empty()) midiFile_ = outputs_.open(options.midiPath, failure);
+  if (failure.empty()) sessionFile_ = outputs_.open(options.sessionOut, failure);
+  if (!failure.empty()) return fail(failure);
+  if (wavFile_ != nullptr) {
+    const WavFormat format{session.process().outputChannels(), options.rate, options.pcm24, wavFrames(options)};
+    wav_ = std::make_unique<WavWriter>(*wavFile_, format);
+    if (!wav_->failure().empty()) return fail(options.wavPath.value() + ": " + wav_->failure());
+  }
+  return kExitDone;
+}
+
+RenderOutputs::~RenderOutputs() = default;
+
+int RenderOutputs::complete(const Options& options, HostSession& session, const RenderResult& result) {
+  if (!result.failure.empty()) return fail((wav_ != nullptr ? *options.wavPath + ": " : "") + result.failure);
+  if (wav_ != nullptr && !wav_->close()) return fail(*options.wavPath + ": " + wav_->failure());
+  if (midiFile_ != nullptr && !writeMidi(*result.midi, *midiFile_)) return fail(writeFailure(*midiFile_));
+  if (sessionFile_ != nullptr) {
+    const std::string failure = writeSessionChunk(session, *sessionFile_);
+    if (!failure.empty()) return fail(failure);
+  }
+  const std::string failure = outputs_.finishAll();
+  if (!failure.empty()) return fail(failure);
+  if (!options.quiet) printSummary(options, result, wav_.get());
+  return kExitDone;
+}
+
+std::string writeSessionChunk(HostSession& session, OutputFile& file) {
+  const ChunkSave state = session.process().saveChunk(kSessionChunkId);
+  if (!state) return file.path() + ": " + state.failure;
+  if (!file.write(state.record.data(), state.record.size())) return writeFailure(file);
+  return {};
+}
+
 int runRender(const Options& options) {
   Run run(options);
   if (const int status = run.prepare(false); status != kExitDone) return status;
-  HostSession& session = run.session();
-
-  // A bad path fails before the first block; on any failure the temporary
-  // files go and every earlier output stays as it was.
-  Outputs outputs;
-  for (const auto& [path, file] : {std::pair{&options.wavPath, &outputs.wav}, std::pair{&options.midiPath, &outputs.midi},
-                                   std::pair{&options.sessionOut, &outputs.session}}) {
-    const std::string failure = openOutput(*path, *file);
-    if (!failure.empty()) return fail(failure);
-  }
-  std::unique_ptr<WavWriter> wav;
-  if (outputs.wav != nullptr) {
-    const WavFormat format{session.process().outputChannels(), options.rate, options.pcm24, wavFrames(options)};
-    wav = std::make_unique<WavWriter>(*outputs.wav, format);
-    if (!wav->failure().empty()) return fail(options.wavPath.value() + ": " + wav->failure());
-  }
-
-  const RenderResult result = renderSession(options, session, run.input(), wav.get());
-  if (!result.failure.empty()) return fail((wav != nullptr ? *options.wavPath + ": " : "") + result.failure);
-  if (wav != nullptr && !wav->close()) return fail(*options.wavPath + ": " + wav->failure());
-  if (outputs.midi != nullptr && !writeMidi(*result.midi, *outputs.midi)) {
-    return fail(failureOf(*outputs.midi, "cannot be written"));
-  }
-  if (outputs.session != nullptr) {
-    const ChunkSave state = session.process().saveChunk(kSessionChunkId);
-    if (!state) return fail(*options.sessionOut + ": " + state.failure);
-    if (!outputs.session->write(state.record.data(), state.record.size())) {
-      return fail(failureOf(*outputs.session, "cannot be written"));
-    }
-  }
-  for (OutputFile* file : outputs.all()) {
-    if (!file->finish()) return fail(failureOf(*file, "cannot be written"));
-  }
-  for (OutputFile* file : outputs.all()) {
-    if (!file->commit()) return fail(failureOf(*file, "cannot be put in place"));
-  }
-  if (!options.quiet) printSummary(options, result, wav.get());
-  run.finish();
-  return kExitDone;
+  RenderOutputs outputs;
+  if (const int status = outputs.open(options, run.session()); status != kExitDone) return status;
+  const RenderResult result = renderSession(options, run.session(), run.input(), outputs.wav());
+  const int status = outputs.complete(options, run.session(), result);
+  if (status == kExitDone) run.finish();
+  return status;
 }
 
 }  // namespace pelkor_host

@@ -2,7 +2,8 @@
 // plug-in module only through the RTAS stand-in's host side, as a host
 // would: renders audio to a WAV file and the MIDI output to a Standard MIDI
 // File, plays timed control changes and MIDI files into it, lists the host
-// controls, and saves and restores sessions.
+// controls, saves and restores sessions, and shows the plug-in's editor:
+// headless as a picture, or in a window on the display while it plays.
 
 #include <csignal>
 #include <exception>
@@ -40,7 +41,16 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
   try {
-    return options.command == Command::params ? runParams(options) : runRender(options);
+    switch (options.command) {
+      case Command::params:
+        return runParams(options);
+      case Command::screenshot:
+        return runScreenshot(options);
+      case Command::edit:
+        return runEdit(options);
+      default:
+        return runRender(options);
+    }
   } catch (const std::bad_alloc&) {
     return fail("out of memory");
   } catch (const std::exception& error) {

@@ -7,7 +7,9 @@
 #include "effects/catalog/CatalogFamilies.h"
 #include "effects/time/HvDelay.h"
 #include "effects/time/HvDoubleDelay.h"
+#include "effects/time/HvFilterDelayTaln.h"
 #include "effects/time/HvLevelDelay.h"
+#include "effects/time/HvPitchDelay.h"
 #include "effects/time/HvTonalDelay.h"
 
 namespace {
@@ -101,6 +103,47 @@ EffectEntry levelDelayEntry() {
   return entry;
 }
 
+EffectEntry pitchDelayEntry() {
+  EffectEntry entry;
+  entry.key = "HvPitchDelay";
+  entry.name = "Delay16";
+  entry.description = "pitch shifter of two windowed grains drifting through an eighth-beat line, with filtered feedback";
+  entry.form = ConstructorForm::withTable;
+  entry.create = createWithTable<HvPitchDelay>;
+  entry.tempoListener = true;
+  // Delay_Left 0.736842 is a ratio of 1.5, a fifth up; the triangle window.
+  const std::string shift = "--set Delay_Left=0.736842 --set Delay_Right=0.8 ";
+  entry.recipes = {
+      {"active", shift + "--set Feedback=0.3 --mix 1"},
+      {"idle", shift + "--set Feedback=0.3 --mix 0"},
+      {"feedback at 1", shift + "--set Feedback=1 --mix 1"},
+  };
+  // The feedback keeps 0.29 of each grain (62.5 ms at 120 BPM): gone within a second.
+  entry.tailSeconds = 2.0;
+  // A grain delay has no sox counterpart; the nearest is its pitch shift.
+  entry.sox = {"pitch", "702", false};
+  return entry;
+}
+
+EffectEntry filterDelayEntry() {
+  EffectEntry entry;
+  entry.key = "HvFilterDelayTaln";
+  entry.name = "filterdelay";
+  entry.description = "tempo-synced stereo delay through a resonant filter blended from low-pass towards high-pass";
+  entry.form = ConstructorForm::withTable;
+  entry.create = createWithTable<HvFilterDelayTaln>;
+  // The default Size, without a table, is 2/3 of a beat: 1/3 s at 120 BPM.
+  entry.recipes = {
+      {"active", "--set Feedback=0.5 --mix 1"},
+      {"idle", "--set Feedback=0.5 --mix 0"},
+      {"feedback at 1", "--set Feedback=1 --mix 1"},
+  };
+  // Each repeat keeps 0.45 of the last, every third of a second.
+  entry.tailSeconds = 8.0;
+  entry.sox = {"echo", "1 1 333.3 0.45", true};
+  return entry;
+}
+
 }  // namespace
 
 void addDelayEntries(std::vector<EffectEntry>& entries) {
@@ -108,4 +151,6 @@ void addDelayEntries(std::vector<EffectEntry>& entries) {
   entries.push_back(tonalDelayEntry());
   entries.push_back(doubleDelayEntry());
   entries.push_back(levelDelayEntry());
+  entries.push_back(pitchDelayEntry());
+  entries.push_back(filterDelayEntry());
 }

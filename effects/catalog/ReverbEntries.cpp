@@ -2,6 +2,7 @@
 
 #include "effects/catalog/CatalogFamilies.h"
 #include "effects/time/HvReverb.h"
+#include "effects/time/RevOstroweEco.h"
 
 namespace {
 
@@ -29,6 +30,26 @@ EffectEntry combReverbEntry(const char* key, const char* description, EffectFact
   return entry;
 }
 
+EffectEntry networkReverbEntry(const char* key, const char* description, EffectFactory create, bool gated) {
+  const std::string open = gated ? "--set Input=1 " : "";
+  EffectEntry entry;
+  entry.key = key;
+  entry.name = "Reverb HQ";
+  entry.description = description;
+  entry.form = ConstructorForm::withTable;
+  entry.create = create;
+  entry.processOperations = kProcessFull;
+  // "Reverb Time" holds a space: it is set by its index.
+  entry.recipes = {
+      {"active", open + "--mix 0.5"},
+      {"idle", gated ? "--set Input=0 --mix 0" : "--mix 0"},
+      {"feedback at 1", open + "--set 1=1 --set Reflectivity=1 --mix 0.5"},
+  };
+  entry.tailSeconds = 8.0;
+  entry.sox = {"reverb", "50 50 100 100 0 0", true};
+  return entry;
+}
+
 }  // namespace
 
 void addReverbEntries(std::vector<EffectEntry>& entries) {
@@ -40,4 +61,12 @@ void addReverbEntries(std::vector<EffectEntry>& entries) {
                                     "the comb and all-pass reverb with a Dry level and gliding wet, width and dry "
                                     "gains",
                                     createFromContext<HvReverb2>, kProcessFull | kProcessFrame));
+  entries.push_back(networkReverbEntry("RevOstroweEco",
+                                      "room reverb of an eight-lane feedback delay network with prime line lengths; "
+                                      "room size, decay time and reflectivity, gliding mix",
+                                      createWithTable<RevOstroweEco>, false));
+  entries.push_back(networkReverbEntry("RevOstroweEcoShot",
+                                       "the network room reverb with an input gate (the tail rings on when it "
+                                       "closes) and an immediate dry/wet blend",
+                                       createWithTable<RevOstroweEcoShot>, true));
 }

@@ -98,15 +98,6 @@ void CombAllPassReverb::deriveGains(float mixWidth) {
   damp2 = static_cast<float>(1.0 - static_cast<double>(damp));
 }
 
-float CombAllPassReverb::tankInput(float left, float right, double scale) {
-  const float sum = static_cast<float>((static_cast<double>(left) + static_cast<double>(right)) * scale);
-  return static_cast<float>(static_cast<double>(sum) + kOlderDenormalGuard);
-}
-
-float CombAllPassReverb::mixed(float wetPart, double wetLevel, float in, double dryLevel) {
-  return static_cast<float>(static_cast<double>(wetPart) * wetLevel + static_cast<double>(in) * dryLevel);
-}
-
 void CombAllPassReverb::processFrame(float* left, float* right) {
   const float x = static_cast<float>((static_cast<double>(*left) + static_cast<double>(*right)) *
                                      static_cast<double>(inputGain));

@@ -6,9 +6,11 @@
 // HvReverb2 (HvReverb.h) add their own process, mix and smoothing. The
 // owner's thread runs every call; neither follows the tempo or the rate.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
+#include "effects/base/DenormalGuards.h"
 #include "effects/base/HvEffect.h"
 #include "effects/base/StateVariableFilter.h"
 #include "effects/time/CombAllPassTank.h"
@@ -78,9 +80,39 @@ class CombAllPassReverb : public HvEffect {
   void deriveGains(float mixWidth);
   TankGains gains() const { return {roomFeedback, damp, damp2}; }
   /** float(float((left + right) × `scale`) + 1e-10): the tank's input. */
-  static float tankInput(float left, float right, double scale);
+  static float tankInput(float left, float right, double scale) {
+    const float sum = static_cast<float>((static_cast<double>(left) + static_cast<double>(right)) * scale);
+    return static_cast<float>(static_cast<double>(sum) + kOlderDenormalGuard);
+  }
+  /** float(own × ownTank + other × otherTank): one channel's share of both tanks. */
+  static float crossMixed(double own, double other, float ownTank, float otherTank) {
+    return static_cast<float>(own * static_cast<double>(ownTank) + other * static_cast<double>(otherTank));
+  }
+  /**
+   * Runs the tank over `frames` frames in blocks: `feed`(n, left, right)
+   * answers frame n's tank input, `mixOut`(n, left&, right&, tankLeft,
+   * tankRight) writes its output; n counts within a block of at most
+   * CombAllPassTank::kMaxBlock frames.
+   */
+  template <class Feed, class MixOut>
+  void runTankBlocks(float* left, float* right, int frames, Feed feed, MixOut mixOut) {
+    const TankGains tankGains = gains();
+    std::array<float, CombAllPassTank::kMaxBlock> x, outLeft, outRight;
+    for (int start = 0; start < frames; start += CombAllPassTank::kMaxBlock) {
+      const int count = frames - start < CombAllPassTank::kMaxBlock ? frames - start : CombAllPassTank::kMaxBlock;
+      float* l = left + start;
+      float* r = right + start;
+      for (int n = 0; n < count; ++n) x[static_cast<std::size_t>(n)] = feed(n, l[n], r[n]);
+      tank.runBoth(x.data(), outLeft.data(), outRight.data(), count, tankGains);
+      for (int n = 0; n < count; ++n) {
+        mixOut(n, l[n], r[n], outLeft[static_cast<std::size_t>(n)], outRight[static_cast<std::size_t>(n)]);
+      }
+    }
+  }
   /** The wet and the dry part of one output sample: float(wetPart × wetLevel + in × dryLevel). */
-  static float mixed(float wetPart, double wetLevel, float in, double dryLevel);
+  static float mixed(float wetPart, double wetLevel, float in, double dryLevel) {
+    return static_cast<float>(static_cast<double>(wetPart) * wetLevel + static_cast<double>(in) * dryLevel);
+  }
 
   float inputGain = 0.015f;
   float roomFeedback = 0.84f;

@@ -2,6 +2,18 @@
 
 namespace {
 
+// The left and the right channel's values side by side. Each step is done
+// in double and rounded to float where a single-precision value is stored,
+// exactly as the one-channel form does it.
+using DoublePair = double __attribute__((vector_size(16)));
+using FloatPair = float __attribute__((vector_size(8)));
+
+inline DoublePair roundedToFloats(DoublePair value) {
+  return __builtin_convertvector(__builtin_convertvector(value, FloatPair), DoublePair);
+}
+
+inline int32_t advanced(int32_t position, int32_t length) { return position + 1 >= length ? 0 : position + 1; }
+
 // The public-domain Freeverb lengths at 44.1 kHz, kept at every rate.
 constexpr std::array<int32_t, CombBank::kCount> kLeftCombLengths = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
 constexpr std::array<int32_t, AllPassBank::kCount> kLeftAllPassLengths = {556, 441, 341, 225};
@@ -81,6 +93,54 @@ void CombAllPassTank::silenceFrame() {
   silenceBank(leftAllPasses);
   silenceBank(rightCombs);
   silenceBank(rightAllPasses);
+}
+
+void CombAllPassTank::runBoth(const float* x, float* outLeft, float* outRight, int frames, const TankGains& gains) {
+  const DoublePair feedback = {gains.feedback, gains.feedback};
+  const DoublePair damp = {gains.damp, gains.damp};
+  const DoublePair damp2 = {gains.damp2, gains.damp2};
+  const DoublePair half = {0.5, 0.5};
+  std::array<DoublePair, CombBank::kCount> stores;
+  for (std::size_t k = 0; k < CombBank::kCount; ++k) stores[k] = DoublePair{leftCombs.stores[k], rightCombs.stores[k]};
+  for (int n = 0; n < frames; ++n) {
+    const DoublePair in = {x[n], x[n]};
+    DoublePair sum = {0.0, 0.0};
+#pragma GCC unroll 8
+    for (std::size_t k = 0; k < CombBank::kCount; ++k) {
+      const int32_t left = advanced(leftCombs.positions[k], leftCombs.lengths[k]);
+      const int32_t right = advanced(rightCombs.positions[k], rightCombs.lengths[k]);
+      leftCombs.positions[k] = left;
+      rightCombs.positions[k] = right;
+      float* lineLeft = leftCombs.buffers[k].data + left;
+      float* lineRight = rightCombs.buffers[k].data + right;
+      const DoublePair y = {*lineLeft, *lineRight};
+      stores[k] = roundedToFloats(y * damp2 + stores[k] * damp);
+      const FloatPair written = __builtin_convertvector(stores[k] * feedback + in, FloatPair);
+      *lineLeft = written[0];
+      *lineRight = written[1];
+      sum = roundedToFloats(sum + y);
+    }
+#pragma GCC unroll 4
+    for (std::size_t j = 0; j < AllPassBank::kCount; ++j) {
+      const int32_t left = advanced(leftAllPasses.positions[j], leftAllPasses.lengths[j]);
+      const int32_t right = advanced(rightAllPasses.positions[j], rightAllPasses.lengths[j]);
+      leftAllPasses.positions[j] = left;
+      rightAllPasses.positions[j] = right;
+      float* lineLeft = leftAllPasses.buffers[j].data + left;
+      float* lineRight = rightAllPasses.buffers[j].data + right;
+      const DoublePair b = {*lineLeft, *lineRight};
+      const FloatPair written = __builtin_convertvector(b * half + sum, FloatPair);
+      *lineLeft = written[0];
+      *lineRight = written[1];
+      sum = roundedToFloats(b - sum);
+    }
+    outLeft[n] = static_cast<float>(sum[0]);
+    outRight[n] = static_cast<float>(sum[1]);
+  }
+  for (std::size_t k = 0; k < CombBank::kCount; ++k) {
+    leftCombs.stores[k] = static_cast<float>(stores[k][0]);
+    rightCombs.stores[k] = static_cast<float>(stores[k][1]);
+  }
 }
 
 void CombAllPassTank::runFrame(float x, const TankGains& gains, float& outLeft, float& outRight) {

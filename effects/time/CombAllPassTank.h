@@ -55,7 +55,17 @@ struct CombAllPassTank {
   /** One frame of the silencing pass: every line's position moves on and 0 is written there (left combs, left all-passes, right combs, right all-passes). */
   void silenceFrame();
 
-  /** One sample through a channel's tank, positions moved on before the reads (process, processWet). */
+  /** The most frames runBoth takes at a time. */
+  static constexpr int kMaxBlock = 256;
+
+  /**
+   * `frames` (at most kMaxBlock) samples x through both channels' tanks,
+   * positions moved on before the reads (process, processWet); the two
+   * outputs per frame into `outLeft` and `outRight`. The same arithmetic as
+   * run, the left and the right comb of each pair computed side by side.
+   */
+  void runBoth(const float* x, float* outLeft, float* outRight, int frames, const TankGains& gains);
+  /** One sample through a channel's tank, positions moved on before the reads. */
   static float run(CombBank& combs, AllPassBank& allPasses, float x, const TankGains& gains);
   /**
    * One frame through both tanks, the left and the right line of each pair

@@ -87,60 +87,52 @@ int32_t HvDelay::heldDelay(int64_t samples) const {
 
 void HvDelay::processFrame(float*, float*) {}
 
-void HvDelay::process(float* left, float* right, int frames) {
+// Both process operations walk the heads alike: the read before the write,
+// each line's input the delayed sample times the feedback plus the input and
+// `guard`, then `output` of the frame's input and delayed samples.
+template <typename Output>
+void HvDelay::runFrames(float* left, float* right, int frames, double guard, Output output) {
   if (frames < 1 || !linesReady()) return;
   const uint32_t length = lineLength;
   float* const lineL = lineLeft.data;
   float* const lineR = lineRight.data;
   const double feedbackGain = static_cast<double>(feedback);
-  const double wet = static_cast<double>(wetGain);
-  const double dry = static_cast<double>(dryGain);
-  const double straight = static_cast<double>(straightGain);
-  const double cross = static_cast<double>(width);
   for (int n = 0; n < frames; ++n) {
     head.wrapBelow(length);
     if (writeIndex >= length) writeIndex %= length;
     const ReadPoint point = head.readPoint(length);
     const float delayedLeft = GlidingReadHead::read(lineL, point);
     const float delayedRight = GlidingReadHead::read(lineR, point);
-    const double filteredLeft = static_cast<double>(filterLeft.tick(delayedLeft));
-    const double filteredRight = static_cast<double>(filterRight.tick(delayedRight));
     const double inLeft = static_cast<double>(left[n]);
     const double inRight = static_cast<double>(right[n]);
-    lineL[writeIndex] = static_cast<float>(static_cast<double>(delayedLeft) * feedbackGain + inLeft + kOlderDenormalGuard);
-    lineR[writeIndex] =
-        static_cast<float>(static_cast<double>(delayedRight) * feedbackGain + inRight + kOlderDenormalGuard);
-    const double wetLeft = static_cast<double>(static_cast<float>(filteredLeft * wet));
-    const double wetRight = static_cast<double>(static_cast<float>(filteredRight * wet));
-    left[n] = static_cast<float>(straight * wetLeft + cross * wetRight + dry * inLeft);
-    right[n] = static_cast<float>(straight * wetRight + cross * wetLeft + dry * inRight);
+    lineL[writeIndex] = static_cast<float>(static_cast<double>(delayedLeft) * feedbackGain + inLeft + guard);
+    lineR[writeIndex] = static_cast<float>(static_cast<double>(delayedRight) * feedbackGain + inRight + guard);
+    output(left[n], right[n], delayedLeft, delayedRight);
     if (++writeIndex >= length) writeIndex = 0;
     head.position += head.increment;
   }
 }
 
-void HvDelay::processWet(float* left, float* right, int frames) {
-  if (frames < 1 || !linesReady()) return;
-  const uint32_t length = lineLength;
-  float* const lineL = lineLeft.data;
-  float* const lineR = lineRight.data;
-  const double feedbackGain = static_cast<double>(feedback);
+void HvDelay::process(float* left, float* right, int frames) {
+  const double wet = static_cast<double>(wetGain);
+  const double dry = static_cast<double>(dryGain);
   const double straight = static_cast<double>(straightGain);
   const double cross = static_cast<double>(width);
-  for (int n = 0; n < frames; ++n) {
-    head.wrapBelow(length);
-    if (writeIndex >= length) writeIndex %= length;
-    const ReadPoint point = head.readPoint(length);
-    const double delayedLeft = static_cast<double>(GlidingReadHead::read(lineL, point));
-    const double delayedRight = static_cast<double>(GlidingReadHead::read(lineR, point));
-    lineL[writeIndex] = static_cast<float>(delayedLeft * feedbackGain + static_cast<double>(left[n]) + kNewerDenormalGuard);
-    lineR[writeIndex] =
-        static_cast<float>(delayedRight * feedbackGain + static_cast<double>(right[n]) + kNewerDenormalGuard);
-    left[n] = static_cast<float>(straight * delayedLeft + cross * delayedRight);
-    right[n] = static_cast<float>(straight * delayedRight + cross * delayedLeft);
-    if (++writeIndex >= length) writeIndex = 0;
-    head.position += head.increment;
-  }
+  runFrames(left, right, frames, kOlderDenormalGuard, [&](float& outLeft, float& outRight, float dl, float dr) {
+    const double wetLeft = static_cast<double>(static_cast<float>(static_cast<double>(filterLeft.tick(dl)) * wet));
+    const double wetRight = static_cast<double>(static_cast<float>(static_cast<double>(filterRight.tick(dr)) * wet));
+    outLeft = static_cast<float>(straight * wetLeft + cross * wetRight + dry * static_cast<double>(outLeft));
+    outRight = static_cast<float>(straight * wetRight + cross * wetLeft + dry * static_cast<double>(outRight));
+  });
+}
+
+void HvDelay::processWet(float* left, float* right, int frames) {
+  const double straight = static_cast<double>(straightGain);
+  const double cross = static_cast<double>(width);
+  runFrames(left, right, frames, kNewerDenormalGuard, [&](float& outLeft, float& outRight, float dl, float dr) {
+    outLeft = static_cast<float>(straight * static_cast<double>(dl) + cross * static_cast<double>(dr));
+    outRight = static_cast<float>(straight * static_cast<double>(dr) + cross * static_cast<double>(dl));
+  });
 }
 
 void HvDelay::setParameter(int index, float value) {

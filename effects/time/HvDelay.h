@@ -97,6 +97,8 @@ class HvDelay : public HvEffect, public HvBPMChangeInterface {
 
  private:
   bool linesReady() const;
+  template <typename Output>
+  void runFrames(float* left, float* right, int frames, double guard, Output output);
   void sizeLinesForRate();
   void clearLines(uint32_t samples);
   void resampleHistory(int32_t oldDelay, int32_t newDelay);

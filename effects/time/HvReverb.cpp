@@ -1,16 +1,11 @@
 #include "effects/time/HvReverb.h"
 
+#include <array>
+
 #include "effects/base/Glides.h"
 #include "effects/base/HeldValues.h"
 #include "foundation/HvSystemInfo.h"
 
-namespace {
-
-inline float crossMixed(double own, double other, float ownTank, float otherTank) {
-  return static_cast<float>(own * static_cast<double>(ownTank) + other * static_cast<double>(otherTank));
-}
-
-}  // namespace
 
 HvReverb::HvReverb(int id, HvSystemInfo* context) : CombAllPassReverb(id, kParameterCount, context) {}
 
@@ -33,30 +28,24 @@ void HvReverb::process(float* left, float* right, int frames) {
     return;
   }
   idleCountdown = 0;
-  const TankGains tankGains = gains();
-  const double wetLeft = wet1;
-  const double wetRight = wet2;
-  for (int n = 0; n < frames; ++n) {
-    const float x = tankInput(left[n], right[n], inputGain);
-    const float oL = CombAllPassTank::run(tank.leftCombs, tank.leftAllPasses, x, tankGains);
-    const float oR = CombAllPassTank::run(tank.rightCombs, tank.rightAllPasses, x, tankGains);
-    left[n] = mixed(filterLeft->tick(crossMixed(wetLeft, wetRight, oL, oR)), wetGain, left[n], dryGain);
-    right[n] = mixed(filterRight->tick(crossMixed(wetLeft, wetRight, oR, oL)), wetGain, right[n], dryGain);
-  }
+  runTankBlocks(
+      left, right, frames, [this](int, float l, float r) { return tankInput(l, r, inputGain); },
+      [this](int, float& l, float& r, float oL, float oR) {
+        l = mixed(filterLeft->tick(crossMixed(wet1, wet2, oL, oR)), wetGain, l, dryGain);
+        r = mixed(filterRight->tick(crossMixed(wet1, wet2, oR, oL)), wetGain, r, dryGain);
+      });
 }
 
 void HvReverb::processWet(float* left, float* right, int frames) {
-  const TankGains tankGains = gains();
   const bool filtered = filterLeft->getCoefficient() != 0.0f;
-  for (int n = 0; n < frames; ++n) {
-    const float x = tankInput(left[n], right[n], inputGain);
-    const float oL = CombAllPassTank::run(tank.leftCombs, tank.leftAllPasses, x, tankGains);
-    const float oR = CombAllPassTank::run(tank.rightCombs, tank.rightAllPasses, x, tankGains);
-    const float toLeft = crossMixed(wet1, wet2, oL, oR);
-    const float toRight = crossMixed(wet1, wet2, oR, oL);
-    left[n] = filtered ? filterLeft->tick(toLeft) : toLeft;
-    right[n] = filtered ? filterRight->tick(toRight) : toRight;
-  }
+  runTankBlocks(
+      left, right, frames, [this](int, float l, float r) { return tankInput(l, r, inputGain); },
+      [this, filtered](int, float& l, float& r, float oL, float oR) {
+        const float toLeft = crossMixed(wet1, wet2, oL, oR);
+        const float toRight = crossMixed(wet1, wet2, oR, oL);
+        l = filtered ? filterLeft->tick(toLeft) : toLeft;
+        r = filtered ? filterRight->tick(toRight) : toRight;
+      });
 }
 
 void HvReverb::smoothParameters() { deriveGains(width); }
@@ -105,19 +94,27 @@ void HvReverb2::process(float* left, float* right, int frames) {
     return;
   }
   idleCountdown = 0;
-  const TankGains tankGains = gains();
-  for (int n = 0; n < frames; ++n) {
-    glideTowards(wetCurrent, wetStep, wetGain);
-    glideTowards(widthCurrent, widthStep, width);
-    glideTowards(dryCurrent, dryStep, dryGain);
-    setCrossGains(widthCurrent);
-    const float x =
-        tankInput(left[n], right[n], static_cast<double>(wetCurrent) * static_cast<double>(inputGain));
-    const float oL = CombAllPassTank::run(tank.leftCombs, tank.leftAllPasses, x, tankGains);
-    const float oR = CombAllPassTank::run(tank.rightCombs, tank.rightAllPasses, x, tankGains);
-    left[n] = mixed(filterLeft->tick(crossMixed(wet1, wet2, oL, oR)), wetCurrent, left[n], dryCurrent);
-    right[n] = mixed(filterRight->tick(crossMixed(wet1, wet2, oR, oL)), wetCurrent, right[n], dryCurrent);
-  }
+  // The glides move every frame: each frame keeps its gains for its output.
+  std::array<float, CombAllPassTank::kMaxBlock> wetAt, dryAt, wet1At, wet2At;
+  runTankBlocks(
+      left, right, frames,
+      [&](int n, float l, float r) {
+        const auto i = static_cast<std::size_t>(n);
+        glideTowards(wetCurrent, wetStep, wetGain);
+        glideTowards(widthCurrent, widthStep, width);
+        glideTowards(dryCurrent, dryStep, dryGain);
+        setCrossGains(widthCurrent);
+        wetAt[i] = wetCurrent;
+        dryAt[i] = dryCurrent;
+        wet1At[i] = wet1;
+        wet2At[i] = wet2;
+        return tankInput(l, r, static_cast<double>(wetCurrent) * static_cast<double>(inputGain));
+      },
+      [&](int n, float& l, float& r, float oL, float oR) {
+        const auto i = static_cast<std::size_t>(n);
+        l = mixed(filterLeft->tick(crossMixed(wet1At[i], wet2At[i], oL, oR)), wetAt[i], l, dryAt[i]);
+        r = mixed(filterRight->tick(crossMixed(wet1At[i], wet2At[i], oR, oL)), wetAt[i], r, dryAt[i]);
+      });
 }
 
 void HvReverb2::processWet(float*, float*, int) {}

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include "foundation/RegisteredBufferList.h"
@@ -24,6 +25,10 @@ struct BufferKind {
   bool tracked;
   bool aligned;
 };
+
+void PrintTo(const BufferKind& kind, std::ostream* out) {
+  *out << (kind.tracked ? "tracked" : "untracked") << (kind.aligned ? " aligned" : " unaligned");
+}
 
 class SampleBufferKinds : public ::testing::TestWithParam<BufferKind> {
  protected:

@@ -1,6 +1,7 @@
 #include "platform/gui/sdl/SdlWindow.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/gui/vstgui/CFrame.h"
 #include "platform/vst/AEffEditor.h"
@@ -44,12 +45,31 @@ VstKeyCode keyCode(const SDL_Keysym& key) {
   return code;
 }
 
+// SDL falls back on drivers that show nothing when there is no display; only
+// a user who names one asks for it.
+bool showsNothing(const char* driver) {
+  if (driver == nullptr) return true;
+  const std::string name = driver;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return (name == "offscreen" || name == "dummy") && (asked == nullptr || name != asked);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::create(int width, int height, const char* title, std::string& failure) {
-  if (openWindows == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    failure = SDL_GetError();
-    return nullptr;
+  if (openWindows == 0) {
+    // The window's own surface, copied by the window system: no GL context.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      failure = SDL_GetError();
+      return nullptr;
+    }
+    if (showsNothing(SDL_GetCurrentVideoDriver())) {
+      failure = std::string("no display to show a window on (SDL found only its \"") +
+                (SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "") + "\" driver)";
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return nullptr;
+    }
   }
   SDL_Window* window = SDL_CreateWindow(title != nullptr ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         std::max(1, width), std::max(1, height), SDL_WINDOW_SHOWN);

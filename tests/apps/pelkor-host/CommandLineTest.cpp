@@ -2,6 +2,7 @@
 
 #include "apps/pelkor-host/CommandLine.h"
 #include "apps/pelkor-host/NoteList.h"
+#include "platform/gui/vstgui/MouseEvents.h"
 
 namespace pelkor_host {
 namespace {
@@ -99,7 +100,7 @@ TEST(CommandLineTest, AUsageErrorNamesTheOptionTheValueAndTheAcceptedRange) {
       {{"render", "--wav", "-", "--midi", "-"}, "--midi -: standard output already takes --wav -"},
       {{"render", "--seconds", "2", "--bars", "1"}, "--bars: --seconds and --bars exclude each other"},
       {{"render", "--notes"}, "--notes: needs a value"},
-      {{"play"}, "play: no such command (render or params)"},
+      {{"play"}, "play: no such command (render or params or screenshot or edit)"},
   };
   for (const Case& c : cases) {
     const ParseResult parsed = parseCommandLine(c.arguments);
@@ -126,6 +127,32 @@ TEST(CommandLineTest, TimedChangesHeldKeysAndVerbHelp) {
     EXPECT_TRUE(help.options.verbHelp) << verb;
     EXPECT_NE(verbHelpText(help.options.command).find(std::string("Usage: pelkor-host ") + verb), std::string::npos);
   }
+}
+
+TEST(CommandLineTest, ScreenshotEventsInOrderWithTheirButtonsAndModifiers) {
+  const ParseResult parsed = parseCommandLine({"screenshot", "--png", "a.png", "--click", "5,6", "--drag",
+                                               "1,2,30,40,rsd", "--wheel", "999,701,-3", "--click", "0,0,mca",
+                                               "--page", "1", "--track", "8", "--idle", "0"});
+  ASSERT_EQ(parsed.usageError, "");
+  const Options& o = parsed.options;
+  EXPECT_EQ(o.command, Command::screenshot);
+  EXPECT_EQ(o.pngPath, "a.png");
+  ASSERT_EQ(o.events.size(), 4u);
+  EXPECT_EQ(o.events[0].kind, ScreenEvent::Kind::click);
+  EXPECT_EQ(o.events[0].buttons, kLButton);
+  EXPECT_EQ(o.events[1].kind, ScreenEvent::Kind::drag);
+  EXPECT_EQ(o.events[1].toX, 30);
+  EXPECT_EQ(o.events[1].toY, 40);
+  EXPECT_EQ(o.events[1].buttons, kRButton | kShift | kDoubleClick);
+  EXPECT_EQ(o.events[2].kind, ScreenEvent::Kind::wheel);
+  EXPECT_EQ(o.events[2].steps, -3);
+  EXPECT_EQ(o.events[2].buttons, 0);
+  EXPECT_EQ(o.events[3].buttons, kMButton | kControl | kAlt);
+  EXPECT_EQ(o.page, 1);
+  EXPECT_EQ(o.track, 8);
+  EXPECT_EQ(o.idlePasses, 0);
+  EXPECT_EQ(parseCommandLine({"screenshot", "--png", "a.png"}).options.idlePasses, 3);
+  EXPECT_EQ(parseCommandLine({"edit"}).options.command, Command::edit);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <ostream>
 #include <vector>
 
 #include "effects/builtin/HvDelay16.h"
@@ -212,6 +213,10 @@ struct ImpulseCase {
   double tempo;
   float timeValue;
 };
+
+void PrintTo(const ImpulseCase& c, std::ostream* out) {
+  *out << c.rate << " Hz, " << c.tempo << " BPM, time " << c.timeValue;
+}
 
 class DelayImpulse : public DelayFixture, public ::testing::WithParamInterface<ImpulseCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include "plugin/midi/MidiOutBuffer.h"
@@ -57,6 +58,11 @@ struct ControllerCase {
   bool sent;
   Bytes bytes;
 };
+
+void PrintTo(const ControllerCase& c, std::ostream* out) {
+  *out << "controller " << c.controller << ", value " << c.value << ", channel " << c.channel
+       << (c.sent ? ", sent" : ", dropped");
+}
 
 class MidiOutBufferController : public testing::TestWithParam<ControllerCase> {};
 

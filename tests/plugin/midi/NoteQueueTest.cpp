@@ -194,6 +194,10 @@ struct FullCase {
   uint32_t pending;
 };
 
+void PrintTo(const FullCase& c, std::ostream* out) {
+  *out << c.soundingNotes << " sounding, " << c.retriggers << " retriggered, " << c.pending << " pending";
+}
+
 class NoteQueueFull : public testing::TestWithParam<FullCase> {};
 
 TEST_P(NoteQueueFull, DropsANoteThatDoesNotFitWhole) {
