@@ -89,7 +89,7 @@ bool HvUniClientEditor::open(void* window) {
   frame_->setDefaultFontSize(10);
   frame_->setDefaultFont(&defaultFont_);
 
-  refreshPresetNames();
+  refreshDisplayCopies();
   WindowBuilder builder(*this);
   buildAboutScreen(builder);
   buildStepCursors(builder);

@@ -73,12 +73,3 @@ void WindowBuilder::attachInfo(HvControl* control, HvDisplay* display, bool link
 }
 
 void WindowBuilder::addLateView(HvControl* view) { lateViews_.push_back(view); }
-
-HvControl* WindowBuilder::placedControl(long tag) {
-  HvFrame* f = frame();
-  for (long i = f->getNbViews() - 1; i >= 0; --i) {
-    auto* control = dynamic_cast<HvControl*>(f->getView(i));
-    if (control != nullptr && control->getTag() == tag) return control;
-  }
-  return nullptr;
-}

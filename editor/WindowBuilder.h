@@ -79,8 +79,6 @@ class WindowBuilder {
                        InfoLine line = InfoLine::standard, float maximum = 1.0f, float minimum = 0.0f);
   /** The tail attaches `display` to `control` (as its info source too when `linked`). */
   void attachInfo(HvControl* control, HvDisplay* display, bool linked = false);
-  /** The control with `tag` placed in the frame last (null when none), for a section that finishes one made earlier. */
-  HvControl* placedControl(long tag);
   /** A view the tail adds after every other view (a step cursor, an info display), in this order. */
   void addLateView(HvControl* view);
 

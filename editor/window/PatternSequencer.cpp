@@ -14,6 +14,8 @@
 #include "widgets/views/HvListLineView.h"
 #include "widgets/views/HvZoneView.h"
 
+using namespace window_sections;
+
 namespace {
 
 constexpr CRect kRepeats(824, 681, 969, 692);
@@ -40,15 +42,10 @@ HvOptionMenu* makeSpeedMenu(WindowBuilder& b) {
   menu->setEntryBitmap(b.bitmap(1033), 21);
   menu->setColors(CColor{0, 0, 0, 255}, CColor{54, 54, 57, 255}, CColor{0, 0, 0, 255}, CColor{0, 0, 0, 255},
                   CColor{192, 192, 192, 255}, CColor{0, 0, 0, 255});
-  HvBoundValue speed;
-  if (b.plugin() != nullptr) speed.bind(&b.plugin()->record(353).value);
-  menu->setBoundValue(speed);
+  menu->setBoundValue(derivedValueOf(b, 353));
   menu->setPopupOffset(49, -65);
   setWindowListLook(b, menu);
-  menu->setPictureFont(b.pictureFont(0));
-  menu->setFaceFont(b.pictureFont(0));
-  menu->setHighlightFont(b.pictureFont(1));
-  menu->setTitleFont(b.pictureFont(1));
+  setWindowMenuFonts(b, menu);
   for (const char* entry : kSpeeds) menu->addEntry(entry, -1, false);
   menu->setValue(0.0f);
   return menu;
@@ -62,7 +59,7 @@ void buildPatternSequencer(WindowBuilder& b) {
 
   HvListLineView* repeats = b.place(makeSlotLane(b, kRepeats, 346, lanes ? &lanes->repeatLane : nullptr), 0);
   b.infoText(repeats, 352, "number of repeats");
-  HvZoneView* loop = b.place(makeLoopZoneView(b, kLoop, 347, lanes ? &lanes->patternLoopBar : nullptr, 8, 16), 0);
+  HvZoneView* loop = b.place(loopZoneView(b, kLoop, 347, lanes ? &lanes->patternLoopBar : nullptr, 8, 16), 0);
   b.infoText(loop, 348, "playback loop");
   HvListLineView* patterns =
       b.place(makeSlotLane(b, kPatterns, 349, lanes ? &lanes->patternChainLane : nullptr), 0);
@@ -71,10 +68,10 @@ void buildPatternSequencer(WindowBuilder& b) {
   HvOptionMenu* speed = b.place(makeSpeedMenu(b), 0);
   b.controls().setStepperMenu(353, speed);
   b.infoText(speed, 354, "pattern sequencer playback speed");
-  b.controls().setStepperButton(355, b.place(makeBoundButton(b, kSpeedPrevious, 355, 1115), 0));
-  b.controls().setStepperButton(356, b.place(makeBoundButton(b, kSpeedNext, 356, 1116), 0));
+  b.controls().setStepperButton(355, b.place(stateButton(b, kSpeedPrevious, 355, 1115, kPushButton), 0));
+  b.controls().setStepperButton(356, b.place(stateButton(b, kSpeedNext, 356, 1116, kPushButton), 0));
 
-  HvButton* onOff = b.place(makeBoundButton(b, kOnOff, 357, 1032, 1), 0, true);
+  HvButton* onOff = b.place(stateButton(b, kOnOff, 357, 1032, kToggleButton), 0, true);
   b.infoText(onOff, 361, "pattern sequencer on/off switch");
 
   auto* area = new HvMouseArea(kPads.left, kPads.top, kPads.right, kPads.bottom, &b.editor(), 358, b.frame());

@@ -9,6 +9,8 @@
 #include "plugin/HvUniClient.h"
 #include "widgets/controls/HvOptionMenu.h"
 
+using namespace window_sections;
+
 namespace {
 
 constexpr std::uint32_t kPresetMenuStyle = 0x9E8;

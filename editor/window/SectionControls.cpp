@@ -2,13 +2,11 @@
 
 #include <array>
 
-#include "editor/HvUniClientEditor.h"
-#include "editor/WindowBuilder.h"
-#include "plugin/HvUniClient.h"
-#include "widgets/controls/HvButton.h"
 #include "widgets/controls/HvOptionMenu.h"
+#include "widgets/views/HvPolyObjectView.h"
 #include "widgets/views/HvZoneView.h"
 
+namespace window_sections {
 namespace {
 
 constexpr CColor kListFill{54, 54, 57, 255};
@@ -32,14 +30,33 @@ void setWindowListLook(WindowBuilder& b, HvOptionMenu* menu) {
   menu->setListLayout(6, 14, 6, 8, 6);
 }
 
-HvOptionMenu* makePlaybackModeMenu(WindowBuilder& b, const CRect& rect, long tag, const HvBoundValue& mode) {
-  auto* menu = new HvOptionMenu(rect, &b.editor(), tag, b.frame(), nullptr, HvMenuStyle::kShowCurrent);
+void setWindowMenuFonts(WindowBuilder& b, HvOptionMenu* menu) {
+  menu->setPictureFont(b.pictureFont(0));
+  menu->setFaceFont(b.pictureFont(0));
+  menu->setHighlightFont(b.pictureFont(1));
+  menu->setTitleFont(b.pictureFont(1));
+}
+
+HvOptionMenu* placeHiddenPageMenu(WindowBuilder& b, const CRect& r, long tag, int entries) {
+  auto* menu = new HvOptionMenu(r, &b.editor(), tag, b.frame(), nullptr, HvMenuStyle::kShowCurrent);
+  menu->setBoundValue(derivedValueOf(b, static_cast<int>(tag)));
+  menu->setListLayout(0, 16, 0, 0, 0);
+  // A page selector: on no page of its own, never shown.
+  b.frame()->addView(menu);
+  menu->setVisible(false);
+  for (long i = 0; i < entries; ++i) menu->addEntry("entry", i, false);
+  return menu;
+}
+
+HvOptionMenu* playbackModeMenu(WindowBuilder& b, const CRect& r, long tag) {
+  auto* menu = new HvOptionMenu(r, &b.editor(), tag, b.frame(), nullptr, HvMenuStyle::kShowCurrent);
   menu->setEntryBitmap(b.bitmap(kPlaybackModeStrip), kPlaybackModeFrameHeight);
   menu->setColors(CColor{128, 128, 128, 255}, CColor{54, 54, 57, 255}, CColor{0, 0, 0, 255}, CColor{0, 0, 0, 255},
                   CColor{127, 150, 152, 255}, CColor{0, 0, 0, 255});
-  menu->setBoundValue(mode);
+  menu->setBoundValue(derivedValueOf(b, static_cast<int>(tag)));
   menu->setPopupOffset(0, 25);
   setWindowListLook(b, menu);
+  // The list's fonts the other way round from most menus; no face font.
   menu->setPictureFont(b.pictureFont(0));
   menu->setHighlightFont(b.pictureFont(1));
   menu->setTitleFont(b.pictureFont(0));
@@ -48,26 +65,26 @@ HvOptionMenu* makePlaybackModeMenu(WindowBuilder& b, const CRect& rect, long tag
   return menu;
 }
 
-HvZoneView* makeLoopZoneView(WindowBuilder& b, const CRect& rect, long tag, HvZoneHandlerInterface* zones, int keys,
-                             int keyLimit) {
-  auto* view = new HvZoneView(rect, &b.editor(), tag, b.frame(), zones);
+HvZoneView* loopZoneView(WindowBuilder& b, const CRect& r, long tag, HvZoneHandlerInterface* zones, int keys,
+                         int keyLimit) {
+  auto* view = new HvZoneView(r, &b.editor(), tag, b.frame(), zones);
   view->configure(keys, HvBoundValue(), b.bitmap(kZoneBitmap), false, false, 0, true, kZoneRamp, kZoneRamp, false,
                   kZoneOutline, keyLimit, 0);
   return view;
 }
 
-HvButton* makeButton(WindowBuilder& b, const CRect& rect, long tag, long bitmap, const HvBoundValue& value,
-                     long mode, unsigned char initialValue) {
-  auto* button = new HvButton(rect.left, rect.top, rect.right, rect.bottom, &b.editor(), tag, b.frame(), nullptr,
-                              initialValue, mode);
-  button->setBackground(b.bitmap(bitmap));
-  button->setBoundValue(value);
-  return button;
+HvPolyObjectView* placeKeyOverlay(WindowBuilder& b, long tag, long objects, int mode, int group) {
+  auto* overlay = new HvPolyObjectView(55, 646, 754, 695, &b.editor(), tag, b.frame());
+  overlay->setAppearance(49, nullptr, b.bitmap(objects), false, false, false);
+  overlay->setBackColor(CColor{0, 0, 0, 255});
+  overlay->setDrawBackground(false);
+  const KeyOverlayArrays& own = b.plugin()->keyOverlays[mode != 0 ? 1 : 0];
+  const KeyOverlayArrays& first = b.plugin()->keyOverlays[0];
+  // The count, y, width, height and sixth arrays are mode 0's in both overlays.
+  overlay->bindValues(&first.count, own.x.data(), first.y.data(), first.width.data(), first.height.data(),
+                      first.sixth.data(), first.y.data(), own.eighth.data(), first.height.data(), first.height.data(),
+                      first.height.data());
+  return b.place(overlay, group);
 }
 
-HvButton* makeBoundButton(WindowBuilder& b, const CRect& rect, long tag, long bitmap, long mode,
-                          unsigned char initialValue) {
-  HvBoundValue value;
-  if (b.plugin() != nullptr) value.bind(&b.plugin()->record(static_cast<int>(tag)).value);
-  return makeButton(b, rect, tag, bitmap, value, mode, initialValue);
-}
+}  // namespace window_sections

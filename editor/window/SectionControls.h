@@ -1,43 +1,120 @@
 #pragma once
-// The controls several sections of the window make alike: the look of the
-// window's pop-up lists, the playback-mode menu with its loop zone view
-// (modulation tracks, main lanes), and a button bound to its own parameter.
+// What the window's sections share when they make their controls: where a
+// control's plug-in value lives, the push and toggle buttons of the bitmap
+// strips, the lane views bound to the plug-in's lanes, the look of the
+// window's pop-up lists, the playback-mode menus with their loop zone views,
+// the hidden page menus and the key overlays.
 // User-interface thread, inside the editor's open.
 
-#include "platform/gui/vstgui/CRect.h"
+#include "editor/HvUniClientEditor.h"
+#include "editor/WindowBuilder.h"
+#include "plugin/HvUniClient.h"
 #include "widgets/base/HvBoundValue.h"
+#include "widgets/controls/HvButton.h"
+#include "widgets/controls/HvKnob.h"
+#include "widgets/views/HvTableView.h"
 
-class HvButton;
 class HvOptionMenu;
+class HvPolyObjectView;
 class HvZoneHandlerInterface;
 class HvZoneView;
-class WindowBuilder;
+
+namespace window_sections {
+
+/** The normalised value the plug-in stored for index `tag`. */
+inline HvBoundValue storedValueOf(WindowBuilder& b, int tag) { return HvBoundValue(&b.plugin()->record(tag).normalised); }
+
+/** The value the plug-in derived for index `tag` (a switch's state 0 or 1, a choice's index). */
+inline HvBoundValue derivedValueOf(WindowBuilder& b, int tag) { return HvBoundValue(&b.plugin()->record(tag).value); }
+
+/** The control of `tag` an earlier section placed in the frame (the first of that tag), or null. */
+template <class Control = HvControl>
+Control* placedControl(WindowBuilder& b, long tag) {
+  HvFrame* frame = b.frame();
+  for (long i = 0; i < frame->getNbViews(); ++i) {
+    auto* control = dynamic_cast<Control*>(frame->getView(i));
+    if (control != nullptr && control->getTag() == tag) return control;
+  }
+  return nullptr;
+}
+
+/** Button modes of the window. */
+inline constexpr long kPushButton = 0;
+inline constexpr long kToggleButton = 1;
+
+/** A button over the frames of bitmap `bitmapId`, showing `value` (unbound: its own state), not yet placed. */
+inline HvButton* boundButton(WindowBuilder& b, const CRect& r, long tag, long bitmapId, long mode,
+                             const HvBoundValue& value, unsigned char initial = 0) {
+  auto* button = new HvButton(r.left, r.top, r.right, r.bottom, &b.editor(), tag, b.frame(), nullptr, initial, mode);
+  button->setBackground(b.bitmap(bitmapId));
+  button->setBoundValue(value);
+  return button;
+}
+
+/** A button over the frames of bitmap `bitmapId`, showing the plug-in's state of `tag`, not yet placed. */
+inline HvButton* stateButton(WindowBuilder& b, const CRect& r, long tag, long bitmapId, long mode,
+                             unsigned char initial = 0) {
+  return boundButton(b, r, tag, bitmapId, mode, derivedValueOf(b, static_cast<int>(tag)), initial);
+}
+
+/** A knob over `frameCount` frames of `frameHeight` of bitmap `bitmapId`, following the stored value of `tag`. */
+inline HvKnob* boundKnob(WindowBuilder& b, const CRect& r, long tag, long bitmapId, int frameHeight, int frameCount,
+                         float dragScale, float initial, float defaultValue) {
+  auto* knob = new HvKnob(r.left, r.top, r.right, r.bottom, &b.editor(), tag, b.frame(), b.bitmap(bitmapId),
+                          frameHeight, frameCount, dragScale);
+  knob->bindValue(storedValueOf(b, tag), 1.0f, 0.0f);
+  knob->setValue(initial);
+  knob->setDefaultValue(defaultValue);
+  return knob;
+}
+
+/** The five colours of a lane view: background, current-step fill, reference lines, step fill, connecting lines. */
+struct LaneColours {
+  CColor background, currentStep, reference, step, lines;
+};
+
+/** A lane view of `table` drawn with `frameCount` frames of bitmap `bitmapId`, not yet placed. */
+inline HvTableView* laneView(WindowBuilder& b, const CRect& r, long tag, HvTable* table, long bitmapId,
+                             int frameCount, const LaneColours& colours) {
+  auto* view = new HvTableView(r, &b.editor(), tag, b.frame(), true);
+  view->setTable(table);
+  view->backgroundColor = colours.background;
+  view->barColor = colours.currentStep;
+  view->gridColor = colours.reference;
+  view->secondBarColor = colours.step;
+  view->stepLineColor = colours.lines;
+  view->setStepBitmap(b.bitmap(bitmapId), frameCount);
+  return view;
+}
 
 /** The pop-up frame (fill (54, 54, 57) and its eight border bitmaps) and the list layout 6, 14, 6, 8, 6. */
-void setWindowListLook(WindowBuilder& builder, HvOptionMenu* menu);
+void setWindowListLook(WindowBuilder& b, HvOptionMenu* menu);
+/** The fonts most menus take: picture font 0 for the control and its face, picture font 1 for the list. */
+void setWindowMenuFonts(WindowBuilder& b, HvOptionMenu* menu);
+
+/**
+ * A page selector's hidden menu: style 2, following the derived value of
+ * `tag`, `entries` entries "entry", list layout 0, 16, 0, 0, 0; in the frame
+ * on no page and never shown.
+ */
+HvOptionMenu* placeHiddenPageMenu(WindowBuilder& b, const CRect& r, long tag, int entries);
 
 /**
  * A playback-mode menu: style 2 over entry strip 1078, "forward" to "each
- * 4th", following `mode`, its list 25 pixels below; not yet in the frame.
+ * 4th", following the derived value of `tag`, its list 25 pixels below; not
+ * yet placed.
  */
-HvOptionMenu* makePlaybackModeMenu(WindowBuilder& builder, const CRect& rect, long tag, const HvBoundValue& mode);
+HvOptionMenu* playbackModeMenu(WindowBuilder& b, const CRect& r, long tag);
 
 /**
  * A loop zone view over `keys` steps of `zones` (zone bitmap 1105, no
  * creating or deleting by a click, edges pushing neighbours, moves below
- * `keyLimit`); not yet in the frame.
+ * `keyLimit`); not yet placed.
  */
-HvZoneView* makeLoopZoneView(WindowBuilder& builder, const CRect& rect, long tag, HvZoneHandlerInterface* zones,
-                             int keys, int keyLimit);
+HvZoneView* loopZoneView(WindowBuilder& b, const CRect& r, long tag, HvZoneHandlerInterface* zones, int keys,
+                         int keyLimit);
 
-/**
- * A button without text over `bitmap` in `mode` (0 push, 1 toggle), bound to
- * the derived value of parameter `tag` (nothing bound without a plug-in);
- * not yet in the frame.
- */
-HvButton* makeBoundButton(WindowBuilder& builder, const CRect& rect, long tag, long bitmap, long mode = 0,
-                          unsigned char initialValue = 0);
+/** A key overlay over the keyboard drawing the plug-in's key objects of keyboard `mode` (0, 1) from `objects`, placed in `group`. */
+HvPolyObjectView* placeKeyOverlay(WindowBuilder& b, long tag, long objects, int mode, int group);
 
-/** The same bound to `value`. */
-HvButton* makeButton(WindowBuilder& builder, const CRect& rect, long tag, long bitmap, const HvBoundValue& value,
-                     long mode = 0, unsigned char initialValue = 0);
+}  // namespace window_sections

@@ -11,6 +11,8 @@
 #include "widgets/controls/HvButton.h"
 #include "widgets/controls/HvOptionMenu.h"
 
+using namespace window_sections;
+
 namespace {
 
 constexpr long kPageIndexTag = 46;
@@ -26,36 +28,16 @@ constexpr CRect kRightArrow(140, 540, 151, 551);
 constexpr long kLeftArrowBitmap = 1115;
 constexpr long kRightArrowBitmap = 1116;
 
-HvBoundValue derivedValue(WindowBuilder& b, long tag) {
-  HvBoundValue value;
-  if (b.plugin() != nullptr) value.bind(&b.plugin()->record(static_cast<int>(tag)).value);
-  return value;
-}
-
-void buildPageIndexMenu(WindowBuilder& b) {
-  auto* menu = new HvOptionMenu(kPageIndexMenu, &b.editor(), kPageIndexTag, b.frame(), nullptr,
-                                HvMenuStyle::kShowCurrent);
-  menu->setBoundValue(derivedValue(b, kPageIndexTag));
-  menu->setListLayout(0, 16, 0, 0, 0);
-  // A page selector: on no page of its own, never shown.
-  b.frame()->addView(menu);
-  menu->setVisible(false);
-  for (long i = 0; i < kPageIndexEntries; ++i) menu->addEntry("entry", i, false);
-}
-
 HvOptionMenu* buildTargetMenu(WindowBuilder& b, int track) {
   const long tag = 47 + track;
   const CRect& rect = track == 1 ? kFirstTrackMenu : kTrackMenu;
   auto* menu = new HvOptionMenu(rect, &b.editor(), tag, b.frame(), nullptr, HvMenuStyle::kShowCurrent);
   menu->setColors(CColor{54, 54, 57, 255}, CColor{54, 54, 57, 255}, CColor{0, 0, 0, 255}, CColor{0, 0, 0, 255},
                   CColor{255, 255, 0, 255}, CColor{0, 0, 0, 255});
-  menu->setBoundValue(derivedValue(b, tag));
+  menu->setBoundValue(derivedValueOf(b, tag));
   if (track == 3) menu->setPopupOffset(66, 0);
   setWindowListLook(b, menu);
-  menu->setPictureFont(b.pictureFont(0));
-  menu->setFaceFont(b.pictureFont(0));
-  menu->setHighlightFont(b.pictureFont(1));
-  menu->setTitleFont(b.pictureFont(1));
+  setWindowMenuFonts(b, menu);
   b.frame()->addView(menu);
   for (const TargetGroup& group : modulationTargetGroups()) {
     auto* sub = new HvOptionMenu(rect, menu, tag, b.frame(), nullptr, HvMenuStyle::kShowCurrent);
@@ -73,15 +55,15 @@ HvOptionMenu* buildTargetMenu(WindowBuilder& b, int track) {
 }  // namespace
 
 void buildTargetMenus(WindowBuilder& b) {
-  buildPageIndexMenu(b);
+  placeHiddenPageMenu(b, kPageIndexMenu, kPageIndexTag, kPageIndexEntries);
   std::array<HvOptionMenu*, kTracks> menus{};
   for (int k = 1; k <= kTracks; ++k) menus[static_cast<std::size_t>(k - 1)] = buildTargetMenu(b, k);
   for (int k = 1; k <= kTracks; ++k) {
     const long left = 54 + 2 * k;
     const long right = 55 + 2 * k;
-    HvButton* previous = makeBoundButton(b, k == 1 ? kFirstTrackLeftArrow : kLeftArrow, left, kLeftArrowBitmap);
+    HvButton* previous = stateButton(b, k == 1 ? kFirstTrackLeftArrow : kLeftArrow, left, kLeftArrowBitmap, kPushButton);
     b.controls().setStepperButton(left, b.place(previous, 19 + k));
-    HvButton* next = makeBoundButton(b, kRightArrow, right, kRightArrowBitmap);
+    HvButton* next = stateButton(b, kRightArrow, right, kRightArrowBitmap, kPushButton);
     b.controls().setStepperButton(right, b.place(next, 19 + k));
   }
   for (int k = 1; k <= kTracks; ++k) {

@@ -11,6 +11,8 @@
 #include "widgets/controls/HvDisplay.h"
 #include "widgets/views/HvTableView.h"
 
+using namespace window_sections;
+
 namespace {
 
 constexpr int kTracks = 8;
@@ -41,29 +43,17 @@ struct TrackTexts {
   std::string number;
 };
 
-HvTableView* makeLane(WindowBuilder& b, long tag, int k) {
-  auto* view = new HvTableView(kLane, &b.editor(), tag, b.frame(), true);
-  if (b.plugin() != nullptr) {
-    view->setTable(&b.plugin()->trackAndDisplayLanes.tracks[static_cast<std::size_t>(k - 1)].stepTable);
-  }
-  view->backgroundColor = CColor{36, 36, 36, 255};
-  view->barColor = CColor{48, 156, 197, 255};
-  view->gridColor = CColor{68, 68, 68, 255};
-  view->secondBarColor = CColor{199, 211, 44, 255};
-  view->stepLineColor = CColor{64, 127, 86, 255};
-  view->setStepBitmap(b.bitmap(kLaneStrip), kLaneFrames);
-  b.controls().setLaneView(tag, view);
-  return view;
-}
+// The lane colours: background, current step, reference lines, step fill, level lines.
+constexpr LaneColours kLaneColours{CColor{36, 36, 36, 255}, CColor{48, 156, 197, 255}, CColor{68, 68, 68, 255},
+                                   CColor{199, 211, 44, 255}, CColor{64, 127, 86, 255}};
 
 HvDisplay* makeMeter(WindowBuilder& b, long tag, int k) {
   const long top = 552 - 10 * (k - 1);
   auto* meter = new HvDisplay(20, top, 51, top + 17, &b.editor(), tag, b.frame(), nullptr, false);
   meter->setFrameBitmap(b.bitmap(kMeterStrip));
   meter->setFrames(16, 17);
-  HvBoundValue value;
-  if (b.plugin() != nullptr) value.bind(&b.plugin()->modulationTracks.monitorValues[static_cast<std::size_t>(k - 1)]);
-  meter->bindValue(value, 1.0f, 0.0f, false);
+  meter->bindValue(HvBoundValue(&b.plugin()->modulationTracks.monitorValues[static_cast<std::size_t>(k - 1)]), 1.0f,
+                   0.0f, false);
   meter->setMouseEnabled(false);
   meter->setTextFont(b.defaultFont(), 12, CColor{73, 212, 0, 255});
   return meter;
@@ -75,7 +65,7 @@ void buildTrack(WindowBuilder& b, int k) {
   const bool first = k == 1;
   const TrackTexts texts(k);
   const auto push = [&](const CRect& rect, long tag, long bitmap, bool learnable) {
-    return b.place(makeBoundButton(b, rect, tag, bitmap), group, learnable);
+    return b.place(stateButton(b, rect, tag, bitmap, kPushButton), group, learnable);
   };
 
   HvButton* backward = push(kShiftBackward, base, 1050, first);
@@ -88,7 +78,9 @@ void buildTrack(WindowBuilder& b, int k) {
   const long clearTag = first ? 88 : base + 14;
   const long laneTag = first ? 89 : base + 6;
   HvButton* clear = first ? push(kClear, clearTag, 1039, true) : nullptr;
-  HvTableView* lane = b.place(makeLane(b, laneTag, k), group, true);
+  HvTableXY& table = b.plugin()->trackAndDisplayLanes.tracks[static_cast<std::size_t>(k - 1)].stepTable;
+  HvTableView* lane = b.place(laneView(b, kLane, laneTag, &table, kLaneStrip, kLaneFrames, kLaneColours), group, true);
+  b.controls().setLaneView(laneTag, lane);
 
   long info = first ? base + 8 : base + 7;
   b.infoText(copy, info++, texts.mod("Copy").c_str());
@@ -109,7 +101,7 @@ void buildTrack(WindowBuilder& b, int k) {
   b.infoText(random, base + 18, "random");
   b.infoText(mutate, base + 19, "mutate");
   b.place(makeMeter(b, base + 20, k), 0);
-  HvButton* onOff = b.place(makeBoundButton(b, kOnOff, 37 + k, 1108, 1, first ? 0 : 1), group, true);
+  HvButton* onOff = b.place(stateButton(b, kOnOff, 37 + k, 1108, kToggleButton, first ? 0 : 1), group, true);
   b.infoText(onOff, base + 21, texts.onOff().c_str());
 }
 

@@ -11,6 +11,8 @@
 #include "widgets/views/HvTableView.h"
 #include "widgets/views/HvZoneView.h"
 
+using namespace window_sections;
+
 namespace {
 
 constexpr long kSelectorTag = 80;
@@ -25,11 +27,8 @@ constexpr CColor kSelectorText{73, 212, 0, 255};
 }  // namespace
 
 void buildTrackSelector(WindowBuilder& b) {
-  HvUniClient* plugin = b.plugin();
   auto* knob = new HvKnob(20, 481, 51, 570, &b.editor(), kSelectorTag, b.frame(), b.bitmap(1061), 89, 8, 1.0f);
-  HvBoundValue selector;
-  if (plugin != nullptr) selector.bind(&plugin->record(kSelectorTag).normalised);
-  knob->bindValue(selector, 1.0f, 0.0f);
+  knob->bindValue(storedValueOf(b, kSelectorTag), 1.0f, 0.0f);
   knob->setEqualBins(true);
   knob->setMode(1);
   knob->setValue(0.0f);
@@ -39,9 +38,7 @@ void buildTrackSelector(WindowBuilder& b) {
   auto* number = new HvDisplay(69, 560, 135, 581, &b.editor(), kNumberTag, b.frame(), nullptr, false);
   number->setFrameBitmap(b.bitmap(1095));
   number->setFrames(8, 21);
-  HvBoundValue track;
-  if (plugin != nullptr) track.bind(&plugin->record(kSelectorTag).value);
-  number->bindValue(track, 1.0f, 0.0f, true);
+  number->bindValue(derivedValueOf(b, kSelectorTag), 1.0f, 0.0f, true);
   number->setTextFont(b.defaultFont(), 12, kSelectorText);
   b.place(number, 0);
 }
@@ -58,15 +55,14 @@ void buildTrackOverviewAndPlayback(WindowBuilder& b) {
   overview->setStepBitmap(b.bitmap(1088), 127);
   b.place(overview, 0);
   // The knob's info display comes after the overview lane.
-  b.infoText(b.placedControl(kSelectorTag), kSelectorInfoTag, "mod track selector / display");
+  b.infoText(placedControl(b, kSelectorTag), kSelectorInfoTag, "mod track selector / display");
 
   for (int k = 1; k <= 8; ++k) {
     const long base = 262 + 5 * (k - 1);
     const int laneGroup = 19 + k;
     const int playbackGroup = 27 + k;
-    HvBoundValue mode;
-    if (plugin != nullptr) mode.bind(&plugin->record(static_cast<int>(base)).value);
-    HvOptionMenu* menu = b.place(makePlaybackModeMenu(b, kPlaybackMenu, base, mode), playbackGroup, true);
+    HvOptionMenu* menu =
+        b.place(playbackModeMenu(b, kPlaybackMenu, base), playbackGroup, true);
     // The mode displays of tracks 1, 2 and 4 to 7 lie a little wider; those
     // of 2 to 7 have no strip of their own.
     const bool wide = k != 3 && k != 8;
@@ -78,7 +74,7 @@ void buildTrackOverviewAndPlayback(WindowBuilder& b) {
     }
     HvZoneHandlerInterface* zones =
         plugin != nullptr ? &plugin->trackAndDisplayLanes.tracks[static_cast<std::size_t>(k - 1)].loopBar : nullptr;
-    HvZoneView* loop = b.place(makeLoopZoneView(b, kLoopZones, base + 2, zones, 32, 32), playbackGroup);
+    HvZoneView* loop = b.place(loopZoneView(b, kLoopZones, base + 2, zones, 32, 32), playbackGroup);
     b.infoText(loop, base + 3, "playback loop", laneGroup);
   }
 }

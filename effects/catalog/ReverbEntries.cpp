@@ -1,6 +1,7 @@
 // The catalog entries of the reverbs.
 
 #include "effects/catalog/CatalogFamilies.h"
+#include "effects/springreverb/HvSpringTime.h"
 #include "effects/time/HvReverb.h"
 #include "effects/time/RevOstroweEco.h"
 
@@ -50,6 +51,31 @@ EffectEntry networkReverbEntry(const char* key, const char* description, EffectF
   return entry;
 }
 
+EffectEntry springEntry() {
+  EffectEntry entry;
+  entry.key = "HvSpringTime";
+  entry.name = "springtime";
+  entry.description =
+      "mono spring reverb: three prime-length all-pass sections and a delay in a loop, 128 dispersion stages "
+      "(the chirp), low and high cut; right output silent";
+  entry.form = ConstructorForm::withTable;
+  entry.create = createWithTable<HvSpringTime>;
+  entry.processOperations = kProcessFull;
+  entry.recipes = {
+      {"active", "--mix 0.5"},
+      {"idle", "--mix 0"},
+      {"feedback at 1", "--set decay=1 --mix 0.5"},
+  };
+  // The loop gain is set for one pass of the first section's line (1,103
+  // samples at the defaults) while a pass runs through all four lines (some
+  // 2,800): the tail falls about 7 dB a second, below −120 dBFS after some
+  // 12.7 s.
+  entry.tailSeconds = 14.0;
+  // sox has no spring: its reverb, small and mono, is the nearest.
+  entry.sox = {"reverb", "50 50 30 0 0 0", false};
+  return entry;
+}
+
 }  // namespace
 
 void addReverbEntries(std::vector<EffectEntry>& entries) {
@@ -69,4 +95,5 @@ void addReverbEntries(std::vector<EffectEntry>& entries) {
                                        "the network room reverb with an input gate (the tail rings on when it "
                                        "closes) and an immediate dry/wet blend",
                                        createWithTable<RevOstroweEcoShot>, true));
+  entries.push_back(springEntry());
 }

@@ -9,6 +9,7 @@
 #include "host/AdapterIdentity.h"
 #include "tests/support/SurfaceProbes.h"
 #include "tests/support/WidgetRig.h"
+#include "widgets/controls/HvDisplay.h"
 
 namespace testing_support {
 namespace {
@@ -87,6 +88,53 @@ int EditorRig::frameShownIn(const CRect& rect, long stripId, int frameHeight, CC
   const CBitmap* strip = BitmapCache::instance().get(stripId);
   if (strip == nullptr) return -1;
   return testing_support::frameShownIn(surface(), rect, *strip, frameHeight, ground);
+}
+
+}  // namespace testing_support
+
+namespace testing_support {
+
+HvControl* EditorRig::controlOf(long tag) const {
+  HvFrame* shown = frame();
+  if (shown == nullptr) return nullptr;
+  for (long i = 0; i < shown->getNbViews(); ++i) {
+    auto* control = dynamic_cast<HvControl*>(shown->getView(i));
+    if (control != nullptr && control->getTag() == tag) return control;
+  }
+  return nullptr;
+}
+
+std::string EditorRig::infoLineAt(CCoord x, CCoord y) {
+  move(x, y);
+  idle(6);
+  std::string text;
+  int shown = 0;
+  HvFrame* f = frame();
+  for (long i = 0; i < f->getNbViews(); ++i) {
+    auto* display = dynamic_cast<HvDisplay*>(f->getView(i));
+    if (display == nullptr || !display->isVisibleOnPage()) continue;
+    const CRect& r = display->getViewSize();
+    if (r.top != 24 || r.bottom != 35) continue;
+    ++shown;
+    text = display->getText() + display->valueText();
+  }
+  return shown > 1 ? "<several>" : text;
+}
+
+std::vector<float> EditorRig::laneRow(HvTableXY& lane) {
+  std::vector<float> values;
+  for (int i = 0; i < lane.getCount(); ++i) values.push_back(lane.getStepInRow(i, lane.getCurrentRow()));
+  return values;
+}
+
+void EditorRig::setLaneStep(HvTableXY& lane, int step, float value) {
+  lane.setStepInRow(step, lane.getCurrentRow(), value);
+}
+
+std::vector<float> EditorRig::lineSteps(const HvStepLine& line) {
+  std::vector<float> steps;
+  for (int i = 0; i < line.getSteps(); ++i) steps.push_back(line.getStep(i));
+  return steps;
 }
 
 }  // namespace testing_support

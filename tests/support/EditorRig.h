@@ -7,6 +7,9 @@
 // idles between audio callbacks; the probes read the child's pixels.
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "editor/HvUniClientEditor.h"
 #include "host/HvRTASWrapperProcess.h"
@@ -15,6 +18,8 @@
 #include "platform/gui/vstgui/HeadlessWindowMaker.h"
 #include "platform/rtas/RtasHost.h"
 #include "plugin/HvUniClient.h"
+#include "widgets/lanes/HvStepLine.h"
+#include "widgets/lanes/HvTableXY.h"
 
 namespace testing_support {
 
@@ -64,6 +69,22 @@ class EditorRig {
   bool regionIs(const CRect& rect, CColor colour, int tolerance = 2) const;
   /** The frame of bitmap `stripId` (frames `frameHeight` high, 0: the rectangle's) that `rect` shows. */
   int frameShownIn(const CRect& rect, long stripId, int frameHeight = 0, CColor ground = kBlackCColor) const;
+
+  // --- What the window shows and edits ---
+  /** The control of `tag` in the frame (the first of that tag, a late view included), or null. */
+  HvControl* controlOf(long tag) const;
+  /**
+   * The info line's text with the mouse resting on (x, y): the mouse moves
+   * there, a few idle passes run, and the one shown info display's text and
+   * value text are read; empty when none shows, "<several>" when more do.
+   */
+  std::string infoLineAt(CCoord x, CCoord y);
+  /** The values of a lane's current row, as stored. */
+  static std::vector<float> laneRow(HvTableXY& lane);
+  /** Sets step `step` of a lane's current row to `value` as it stands. */
+  static void setLaneStep(HvTableXY& lane, int step, float value);
+  /** The steps of a list or button line's current row. */
+  static std::vector<float> lineSteps(const HvStepLine& line);
 
  private:
   std::unique_ptr<RtasHost> host_;

@@ -18,9 +18,9 @@
 #include "effects/builtin/HvDelay16.h"
 #include "foundation/HvSystemInfo.h"
 #include "foundation/RegisteredBufferList.h"
-#include "tests/apps/pelkor-fx/SoundFiles.h"
 #include "tests/samples/AudioFiles.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/SoundFileReading.h"
 
 namespace fx_tests {
 namespace {
@@ -28,6 +28,8 @@ namespace {
 using testing_support::linesOf;
 using testing_support::ProgramRun;
 using testing_support::readFile;
+using testing_support::readSoundFile;
+using Sound = testing_support::SoundFile;
 using testing_support::TempDir;
 
 ProgramRun runFx(const TempDir& folder, const std::vector<std::string>& arguments) {
@@ -121,7 +123,7 @@ TEST(PelkorFx, RunWritesTheInputWithEchoesAndTheTail) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(linesOf(run.err).size(), 1u) << run.err;  // the summary
   EXPECT_NE(run.err.find("real time"), std::string::npos);
-  const std::optional<Sound> out = readSound(folder.file("out.wav"));
+  const std::optional<Sound> out = readSoundFile(folder.file("out.wav"));
   ASSERT_TRUE(out.has_value());
   EXPECT_EQ(out->channels, 2);
   EXPECT_EQ(out->rate, 44100);
@@ -131,7 +133,7 @@ TEST(PelkorFx, RunWritesTheInputWithEchoesAndTheTail) {
   float tailPeak = 0.0f;
   for (std::size_t i = 2 * 44100; i < out->samples.size(); ++i) tailPeak = std::max(tailPeak, std::fabs(out->samples[i]));
   EXPECT_GT(tailPeak, 0.01f);
-  EXPECT_EQ(out->samples, inProcess(*readSound(in), 2.0));
+  EXPECT_EQ(out->samples, inProcess(*readSoundFile(in), 2.0));
 }
 
 TEST(PelkorFx, OutputIsDeterministicAndMonoFeedsBothChannels) {
@@ -147,11 +149,11 @@ TEST(PelkorFx, OutputIsDeterministicAndMonoFeedsBothChannels) {
   ASSERT_EQ(second.status, 0);
   EXPECT_EQ(second.err, "");
   EXPECT_TRUE(readFile(folder.file("a.wav")) == readFile(folder.file("b.wav")));
-  const std::optional<Sound> out = readSound(folder.file("a.wav"));
+  const std::optional<Sound> out = readSoundFile(folder.file("a.wav"));
   ASSERT_TRUE(out.has_value());
   EXPECT_EQ(out->channels, 2);
   EXPECT_EQ(out->channel(0), out->channel(1));
-  EXPECT_EQ(out->samples, inProcess(*readSound(folder.file("mono.wav")), 0.0));
+  EXPECT_EQ(out->samples, inProcess(*readSoundFile(folder.file("mono.wav")), 0.0));
 }
 
 TEST(PelkorFx, FlacGivesTheOutputOfTheSameAudioInWav) {
@@ -170,7 +172,7 @@ TEST(PelkorFx, TimedValuesActFromTheFirstBlockAtOrAfterTheirTime) {
                            "--mix", "1", "--quiet"})
                 .status,
             0);
-  const Sound input = *readSound(in);
+  const Sound input = *readSoundFile(in);
   HvSystemInfo context(4, nullptr, nullptr);
   context.setTickLength(200);
   HvDelay16 delay(7, &context, nullptr);
@@ -178,10 +180,10 @@ TEST(PelkorFx, TimedValuesActFromTheFirstBlockAtOrAfterTheirTime) {
   std::vector<float> left = input.channel(0), right = input.channel(1);
   for (long start = 0; start < input.frames(); start += 300) {
     if (start >= 44100 && delay.getValue(2) != 0.0f) delay.setParameter(2, 0.0f);
-    const long n = std::min(300L, input.frames() - start);
+    const long n = static_cast<long>(std::min<long long>(300, input.frames() - start));
     runEffectBlocks(delay, ProcessOperation::full, left.data() + start, right.data() + start, n, 200);
   }
-  const std::optional<Sound> out = readSound(folder.file("out.wav"));
+  const std::optional<Sound> out = readSoundFile(folder.file("out.wav"));
   ASSERT_TRUE(out.has_value());
   EXPECT_EQ(out->channel(0), left);
   EXPECT_EQ(out->channel(1), right);

@@ -25,21 +25,6 @@ HostRun runHost(const testing_support::TempDir& folder, const std::vector<std::s
   return {run.status, run.out, run.err};
 }
 
-std::optional<Wav> readWav(const std::string& path) {
-  SF_INFO info{};
-  SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-  if (file == nullptr) return std::nullopt;
-  Wav wav;
-  wav.channels = info.channels;
-  wav.rate = info.samplerate;
-  wav.format = info.format;
-  wav.samples.resize(static_cast<std::size_t>(info.frames * info.channels));
-  const sf_count_t read = sf_readf_float(file, wav.samples.data(), info.frames);
-  sf_close(file);
-  if (read != info.frames) return std::nullopt;
-  return wav;
-}
-
 std::optional<testing_support::SmfFile> readMidi(const std::string& path) {
   return testing_support::parseSmf(testing_support::readFile(path));
 }

@@ -11,6 +11,7 @@
 
 #include "tests/support/ProgramRun.h"
 #include "tests/support/SmfReader.h"
+#include "tests/support/SoundFileReading.h"
 #include "tests/support/TempDir.h"
 
 namespace host_program {
@@ -35,16 +36,8 @@ std::string sameBytes(const std::string& a, const std::string& b);
 using testing_support::linesOf;
 using testing_support::shellQuoted;
 
-struct Wav {
-  int channels = 0;
-  int rate = 0;
-  int format = 0;  ///< libsndfile's format word
-  std::vector<float> samples;  ///< interleaved
-  long long frames() const { return channels == 0 ? 0 : static_cast<long long>(samples.size()) / channels; }
-};
-
-/** The WAV file at `path`, or nothing when libsndfile cannot read it. */
-std::optional<Wav> readWav(const std::string& path);
+using Wav = testing_support::SoundFile;
+inline std::optional<Wav> readWav(const std::string& path) { return testing_support::readSoundFile(path); }
 
 /** The MIDI file at `path`, parsed by the tests' reader. */
 std::optional<testing_support::SmfFile> readMidi(const std::string& path);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "effects/base/BlockRunner.h"
@@ -33,6 +34,18 @@ inline Stereo rampOf(std::size_t frames, float start, float step) {
     ramp.right[n] = -ramp.left[n];
   }
   return ramp;
+}
+
+/** Seeded noise of peak `level` on each channel, the two channels apart: the same samples for the same seed. */
+inline Stereo seededNoise(std::size_t frames, uint32_t seed, float level = 0.5f) {
+  Stereo noise(frames);
+  for (std::size_t n = 0; n < frames; ++n) {
+    seed = seed * 1664525u + 1013904223u;
+    noise.left[n] = level * (static_cast<float>(seed >> 8) / 8388608.0f - 1.0f);
+    seed = seed * 1664525u + 1013904223u;
+    noise.right[n] = level * (static_cast<float>(seed >> 8) / 8388608.0f - 1.0f);
+  }
+  return noise;
 }
 
 /** Two sines on each channel, peak 0.5: a steady, band-limited signal. */

@@ -23,17 +23,6 @@ using namespace gated_effects;
 
 enum Parameter { kSize = 0, kStrength = 1, kDamp = 2, kWidth = 3, kCutoff = 4, kDry = 5 };
 
-Stereo noiseOf(std::size_t frames, uint32_t seed) {
-  Stereo noise(frames);
-  for (std::size_t n = 0; n < frames; ++n) {
-    seed = seed * 1664525u + 1013904223u;
-    noise.left[n] = static_cast<float>(seed >> 8) / 16777216.0f - 0.5f;
-    seed = seed * 1664525u + 1013904223u;
-    noise.right[n] = static_cast<float>(seed >> 8) / 16777216.0f - 0.5f;
-  }
-  return noise;
-}
-
 bool everyLineIsSilent(const CombAllPassTank& tank) {
   auto silent = [](const auto& bank) {
     for (const SampleBuffer& line : bank.buffers) {
@@ -218,7 +207,7 @@ TEST(CombAllPassReverbs, ResetTurnsTheCutoffOffAndClearsTheLines) {
   HvReverb effect(1, &owner.context);
   effect.setParameter(kCutoff, 0.6f);
   effect.setMix(0.5f);
-  Stereo signal = noiseOf(2000, 3);
+  Stereo signal = seededNoise(2000, 3);
   owner.run(effect, signal);
   ASSERT_NE(effect.getFilterLeft().band, 0.0);
   effect.reset();
@@ -245,7 +234,7 @@ TEST(CombAllPassReverbs, WithTheCutoffAtZeroTheReverbReachesTheMixUnfiltered) {
     effect->setParameter(kWidth, 0.6f);
     effect->setMix(0.3f);
   }
-  const Stereo input = noiseOf(3000, 5);
+  const Stereo input = seededNoise(3000, 5);
   Stereo mixedSignal = input;
   Stereo wetSignal = input;
   full.process(mixedSignal.left.data(), mixedSignal.right.data(), 3000);
@@ -263,7 +252,7 @@ TEST(CombAllPassReverbs, TheFrameFormAddsTheReverbToTheUnscaledInput) {
   EffectOwner owner;
   HvReverb effect(1, &owner.context);
   effect.setMix(0.0f);  // a wet gain of 0: the dry input stays as it is
-  const Stereo input = noiseOf(300, 7);
+  const Stereo input = seededNoise(300, 7);
   Stereo signal = input;
   for (std::size_t n = 0; n < signal.frames(); ++n) effect.processFrame(&signal.left[n], &signal.right[n]);
   EXPECT_EQ(signal.left, input.left);
@@ -287,14 +276,14 @@ TEST(HvReverbSilencing, MixZeroPassesTheInputClearsEveryLineOnceAndThenReturnsAt
   EffectOwner owner;
   HvReverb effect(1, &owner.context);
   effect.setMix(0.5f);
-  Stereo burst = noiseOf(8000, 9);
+  Stereo burst = seededNoise(8000, 9);
   owner.run(effect, burst, 32);
   ASSERT_FALSE(everyLineIsSilent(effect.getTank()));
 
   effect.setMix(0.0f);
   int clearing = 0;
   while (effect.getIdleCountdown() >= 0) {
-    Stereo block = noiseOf(32, static_cast<uint32_t>(100 + clearing));
+    Stereo block = seededNoise(32, static_cast<uint32_t>(100 + clearing));
     const Stereo input = block;
     owner.run(effect, block, 32);
     ASSERT_EQ(block.left, input.left);
@@ -306,17 +295,17 @@ TEST(HvReverbSilencing, MixZeroPassesTheInputClearsEveryLineOnceAndThenReturnsAt
   EXPECT_EQ(clearing, 52);
   EXPECT_TRUE(everyLineIsSilent(effect.getTank()));
   const int32_t position = effect.getTank().leftCombs.positions[0];
-  Stereo block = noiseOf(32, 7);
+  Stereo block = seededNoise(32, 7);
   owner.run(effect, block, 32);
   EXPECT_EQ(effect.getTank().leftCombs.positions[0], position);  // idle: nothing moves
 
   // A block with mix above 0 restarts the reverb, and the next mix 0 the pass.
   effect.setMix(0.25f);
-  Stereo on = noiseOf(64, 11);
+  Stereo on = seededNoise(64, 11);
   owner.run(effect, on, 64);
   EXPECT_EQ(effect.getIdleCountdown(), 0);
   effect.setMix(0.0f);
-  Stereo first = noiseOf(2000, 12);
+  Stereo first = seededNoise(2000, 12);
   owner.run(effect, first, 2000);  // one block longer than every line clears them all at once
   EXPECT_EQ(effect.getIdleCountdown(), -1);
   EXPECT_TRUE(everyLineIsSilent(effect.getTank()));
@@ -330,7 +319,7 @@ TEST(HvReverb2Glides, AFreshEffectIsDryInItsReverbPathAndGlidesItsDryGainTowardT
   EXPECT_FLOAT_EQ(effect.getWidthStep(), 0.005f);
   EXPECT_EQ(effect.getDryCurrent(), 1.0f);
   EXPECT_FLOAT_EQ(effect.getDryStep(), (0.70710677f - 1.0f) * 0.005f);
-  const Stereo input = noiseOf(200, 13);
+  const Stereo input = seededNoise(200, 13);
   Stereo signal = input;
   effect.process(signal.left.data(), signal.right.data(), 200);
   float previous = 1.0f;
@@ -351,7 +340,7 @@ TEST(HvReverb2Glides, NoGlidePassesItsTargetInALongBlock) {
   effect.setMix(0.8f);
   effect.smoothParameters();
   // One call of 1,000 frames: five times the tick's worth of steps.
-  Stereo signal = noiseOf(1000, 14);
+  Stereo signal = seededNoise(1000, 14);
   effect.process(signal.left.data(), signal.right.data(), 1000);
   EXPECT_EQ(effect.getWetCurrent(), 0.8f);
   EXPECT_EQ(effect.getWidthCurrent(), 0.3f);
@@ -364,7 +353,7 @@ TEST(HvReverb2Glides, MixZeroWithDryOneSettledClearsOnceAndIdles) {
   HvReverb2 effect(1, &owner.context);
   effect.setParameter(kDry, 1.0f);
   effect.setMix(0.7f);
-  Stereo burst = noiseOf(20000, 15);
+  Stereo burst = seededNoise(20000, 15);
   owner.run(effect, burst);
   ASSERT_FALSE(everyLineIsSilent(effect.getTank()));
   effect.setMix(0.0f);
@@ -373,7 +362,7 @@ TEST(HvReverb2Glides, MixZeroWithDryOneSettledClearsOnceAndIdles) {
   EXPECT_EQ(effect.getWetCurrent(), 0.0f);
   EXPECT_EQ(effect.getDryCurrent(), 1.0f);
   EXPECT_TRUE(everyLineIsSilent(effect.getTank()));
-  const Stereo input = noiseOf(600, 16);
+  const Stereo input = seededNoise(600, 16);
   Stereo signal = input;
   owner.run(effect, signal);
   EXPECT_EQ(signal.left, input.left);

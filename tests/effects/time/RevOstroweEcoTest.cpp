@@ -20,17 +20,6 @@ using namespace gated_effects;
 
 enum Parameter { kRoomSize = 0, kReverbTime = 1, kReflectivity = 2, kInput = 3 };
 
-Stereo noiseOf(std::size_t frames, uint32_t seed, float level = 0.5f) {
-  Stereo noise(frames);
-  for (std::size_t n = 0; n < frames; ++n) {
-    seed = seed * 1664525u + 1013904223u;
-    noise.left[n] = level * (static_cast<float>(seed >> 8) / 8388608.0f - 1.0f);
-    seed = seed * 1664525u + 1013904223u;
-    noise.right[n] = level * (static_cast<float>(seed >> 8) / 8388608.0f - 1.0f);
-  }
-  return noise;
-}
-
 float peakOf(const Stereo& signal) {
   float peak = 0.0f;
   for (std::size_t n = 0; n < signal.frames(); ++n) {
@@ -147,7 +136,7 @@ TEST(ReverbHq, AFreshEffectHoldsItsDefaultsAndLinesAndPassesItsInputUntilTheMixI
   EXPECT_EQ(entries[0].start, effect->getNetwork().getBank1().shortLines.lines[0].data);
   EXPECT_EQ(entries[15].start, effect->getNetwork().getBank2().longLines.lines[3].data);
 
-  const Stereo input = noiseOf(4000, 1);
+  const Stereo input = seededNoise(4000, 1);
   Stereo signal = input;
   owner.run(*effect, signal);
   EXPECT_EQ(signal.left, input.left);
@@ -155,7 +144,7 @@ TEST(ReverbHq, AFreshEffectHoldsItsDefaultsAndLinesAndPassesItsInputUntilTheMixI
 
   // After setMix(1) a block of n frames moves the wet share by n × the smoothing rate of what is left.
   effect->setMix(1.0f);
-  Stereo block = noiseOf(100, 2);
+  Stereo block = seededNoise(100, 2);
   owner.run(*effect, block);
   EXPECT_NEAR(effect->getMixGlide().current, 0.5, 1e-7);
   owner.run(*effect, block);
@@ -219,7 +208,7 @@ TEST(ReverbHq, ALongLineOfPrimeLengthReadsThatManyFramesBackOrOneLessWhileItsInd
   ASSERT_LT(bank.longCurrent[0], prime);
   const int p = static_cast<int>(prime);
   const int length = bank.longLines.length;
-  const Stereo input = noiseOf(static_cast<std::size_t>(2 * length), 3);
+  const Stereo input = seededNoise(static_cast<std::size_t>(2 * length), 3);
   std::vector<float> written;
   int checkedBelow = 0;
   int checkedAbove = 0;
@@ -271,7 +260,7 @@ TEST(ReverbHq, StopSilencesTheLinesAtOnce) {
   EffectOwner owner;
   RevOstroweEco effect(1, &owner.context, nullptr);
   effect.setMix(1.0f);
-  Stereo burst = noiseOf(20000, 4);
+  Stereo burst = seededNoise(20000, 4);
   owner.run(effect, burst);
   ASSERT_FALSE(linesAreSilent(effect.getNetwork()));
   effect.stop();
@@ -285,7 +274,7 @@ TEST(ReverbHqMended, ARoomSizeOfZeroBeforeTheFirstBlockBuildsADecayingNetwork) {
   RevOstroweEco effect(1, &owner.context, nullptr);
   effect.setParameter(kRoomSize, 0.0f);
   effect.setMix(1.0f);
-  Stereo burst = noiseOf(22050, 5);
+  Stereo burst = seededNoise(22050, 5);
   owner.run(effect, burst);
   const ReverbNetwork& network = effect.getNetwork();
   EXPECT_EQ(network.getRoomSize(), 0.0f);
@@ -305,7 +294,7 @@ TEST(ReverbHqMended, ALaneDampedToTheLimitHoldsItsFilterAtZeroSoTheTailDies) {
   RevOstroweEco effect(1, &owner.context, nullptr);
   effect.setParameter(kReflectivity, 1.0f);
   effect.setMix(1.0f);
-  Stereo burst = noiseOf(44100, 6);
+  Stereo burst = seededNoise(44100, 6);
   owner.run(effect, burst);
   effect.setParameter(kRoomSize, 0.0f);
   effect.setParameter(kReflectivity, 0.0f);
@@ -327,7 +316,7 @@ TEST(ReverbHqMended, RateChangesInATailKeepEveryReadInsideItsLineAndRebuildTheLe
   effect.setParameter(kRoomSize, 1.0f);
   effect.setParameter(kReverbTime, 1.0f);
   effect.setMix(1.0f);
-  Stereo burst = noiseOf(48000, 7);
+  Stereo burst = seededNoise(48000, 7);
   owner.run(effect, burst);
   for (float rate : {44100.0f, 11050.0f}) {
     owner.changeRate(effect, rate);
@@ -355,7 +344,7 @@ TEST(ReverbHqShot, IsSilentUntilItsMixIsSetThenBlendsDryAndWetAtOnce) {
   RevOstroweEcoShot effect(1, &owner.context, nullptr);
   RevOstroweEcoShot wetOnly(2, &owner.context, nullptr);
   EXPECT_EQ(effect.getParameter(kInput), 1.0f);
-  Stereo signal = noiseOf(3000, 8);
+  Stereo signal = seededNoise(3000, 8);
   owner.run(effect, signal);
   EXPECT_EQ(peakOf(signal), 0.0f);
 
@@ -373,9 +362,9 @@ TEST(ReverbHqShot, IsSilentUntilItsMixIsSetThenBlendsDryAndWetAtOnce) {
   // Two twins fed alike: one wet only, one at 0.25, from the same block on.
   effect.setMix(0.25f);
   wetOnly.setMix(1.0f);
-  Stereo sameHistory = noiseOf(3000, 8);  // what `effect` heard before its mix was set
+  Stereo sameHistory = seededNoise(3000, 8);  // what `effect` heard before its mix was set
   owner.run(wetOnly, sameHistory);
-  const Stereo input = noiseOf(2000, 9);
+  const Stereo input = seededNoise(2000, 9);
   Stereo quarter = input;
   Stereo wet = input;
   owner.run(effect, quarter);
@@ -386,7 +375,7 @@ TEST(ReverbHqShot, IsSilentUntilItsMixIsSetThenBlendsDryAndWetAtOnce) {
     ASSERT_EQ(quarter.left[n], static_cast<float>(expected)) << n;
   }
   effect.setMix(0.0f);
-  Stereo dry = noiseOf(500, 10);
+  Stereo dry = seededNoise(500, 10);
   const Stereo dryInput = dry;
   owner.run(effect, dry);
   EXPECT_EQ(dry.left, dryInput.left);
@@ -397,7 +386,7 @@ TEST(ReverbHqShot, AClosedInputLetsTheTailRingWhileTheDryPathCarriesTheInput) {
   EffectOwner owner;
   RevOstroweEcoShot effect(1, &owner.context, nullptr);
   effect.setMix(1.0f);
-  Stereo burst = noiseOf(22050, 11);
+  Stereo burst = seededNoise(22050, 11);
   owner.run(effect, burst);
   effect.setParameter(kInput, 0.5f);  // exactly 0.5 closes it
   EXPECT_EQ(effect.getValue(kInput), 0.5f);
@@ -405,10 +394,10 @@ TEST(ReverbHqShot, AClosedInputLetsTheTailRingWhileTheDryPathCarriesTheInput) {
   // burst gives the same output whatever comes in now.
   RevOstroweEcoShot reference(2, &owner.context, nullptr);
   reference.setMix(1.0f);
-  Stereo again = noiseOf(22050, 11);
+  Stereo again = seededNoise(22050, 11);
   owner.run(reference, again);
   reference.setParameter(kInput, 0.0f);
-  Stereo loud = noiseOf(4410, 12);
+  Stereo loud = seededNoise(4410, 12);
   Stereo quiet(4410);
   owner.run(effect, loud);
   owner.run(reference, quiet);
@@ -417,7 +406,7 @@ TEST(ReverbHqShot, AClosedInputLetsTheTailRingWhileTheDryPathCarriesTheInput) {
   // At mix 0.5 the ungated input still reaches the output.
   effect.setMix(0.5f);
   reference.setMix(0.5f);
-  Stereo input = noiseOf(441, 13);
+  Stereo input = seededNoise(441, 13);
   Stereo withInput = input;
   Stereo silence(441);
   owner.run(effect, withInput);
@@ -432,7 +421,7 @@ TEST(ReverbHqShot, ARateChangeClearsTheLinesAndReappliesTheValues) {
   RevOstroweEcoShot effect(1, &owner.context, nullptr);
   effect.setMix(0.5f);
   effect.setParameter(kRoomSize, 0.2f);
-  Stereo burst = noiseOf(22050, 14);
+  Stereo burst = seededNoise(22050, 14);
   owner.run(effect, burst);
   ASSERT_FALSE(linesAreSilent(effect.getNetwork()));
   owner.changeRate(effect, 48000.0f);

@@ -1,10 +1,10 @@
-#include "tests/apps/pelkor-fx/SoundFiles.h"
+#include "tests/support/SoundFileReading.h"
 
 #include <sndfile.h>
 
-namespace fx_tests {
+namespace testing_support {
 
-std::vector<float> Sound::channel(int c) const {
+std::vector<float> SoundFile::channel(int c) const {
   std::vector<float> values;
   for (std::size_t i = static_cast<std::size_t>(c); i < samples.size(); i += static_cast<std::size_t>(channels)) {
     values.push_back(samples[i]);
@@ -12,11 +12,11 @@ std::vector<float> Sound::channel(int c) const {
   return values;
 }
 
-std::optional<Sound> readSound(const std::string& path) {
+std::optional<SoundFile> readSoundFile(const std::string& path) {
   SF_INFO info{};
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
   if (file == nullptr) return std::nullopt;
-  Sound sound;
+  SoundFile sound;
   sound.channels = info.channels;
   sound.rate = info.samplerate;
   sound.format = info.format;
@@ -27,4 +27,4 @@ std::optional<Sound> readSound(const std::string& path) {
   return sound;
 }
 
-}  // namespace fx_tests
+}  // namespace testing_support
