@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "apps/pelkor-host/NoteList.h"
 #include "platform/gui/vstgui/MouseEvents.h"
@@ -161,6 +162,32 @@ class Parser {
     if (const auto n = whole(v, 0, 1000, "passes")) o.idlePasses = static_cast<int>(*n);
   }
   void valuesOut(Options& o, const std::string& v) { o.valuesOut = path(v); }
+  void answer(Options& o, const std::string& v) { o.answer = path(v); }
+  void midiPacket(Options& o, const std::string& v) {
+    // "90 3C 64": a status byte and its data bytes, in hexadecimal, blank-separated.
+    std::vector<long> bytes;
+    for (std::size_t from = 0; from < v.size();) {
+      const std::size_t start = v.find_first_not_of(' ', from);
+      if (start == std::string::npos) break;
+      const std::size_t end = std::min(v.find(' ', start), v.size());
+      const std::string digits = v.substr(start, end - start);
+      char* stop = nullptr;
+      const long byte = std::strtol(digits.c_str(), &stop, 16);
+      if (digits.size() > 2 || stop == digits.c_str() || *stop != '\0') return fail(v, "not hexadecimal bytes");
+      bytes.push_back(byte);
+      from = end;
+    }
+    const bool status = !bytes.empty() && bytes[0] >= 0x80 && bytes[0] <= 0xEF;
+    const std::size_t wanted = status ? ((bytes[0] & 0xF0) == 0xC0 || (bytes[0] & 0xF0) == 0xD0 ? 2 : 3) : 0;
+    if (!status || bytes.size() != wanted) return fail(v, "not one channel message (status 80..EF and its data bytes)");
+    for (std::size_t i = 1; i < bytes.size(); ++i) {
+      if (bytes[i] > 0x7F) return fail(v, "a data byte is above 7F");
+    }
+    ScreenEvent event;
+    event.kind = ScreenEvent::Kind::midi;
+    for (std::size_t i = 0; i < bytes.size(); ++i) event.bytes[i] = static_cast<std::uint8_t>(bytes[i]);
+    o.events.push_back(event);
+  }
 
  private:
   void option(Options& o, std::size_t& i);
@@ -296,6 +323,7 @@ const OptionSpec kOptions[] = {
     {"--block", true, kRender, &Parser::block},
     {"--notes", true, kStateVerbs, &Parser::notes},
     {"--midi-in", true, kRender, &Parser::midiIn},
+    {"--midi-in", true, kScreenshot, &Parser::midiPacket},
     {"--preset", true, kStateVerbs, &Parser::preset},
     {"--session-in", true, kStateVerbs, &Parser::sessionIn},
     {"--set", true, kStateVerbs, &Parser::set},
@@ -319,14 +347,16 @@ const OptionSpec kOptions[] = {
     {"--track", true, kScreenshot, &Parser::track},
     {"--idle", true, kScreenshot, &Parser::idle},
     {"--values-out", true, kScreenshot, &Parser::valuesOut},
+    {"--answer", true, kScreenshot, &Parser::answer},
 };
 
 void Parser::option(Options& o, std::size_t& i) {
   const std::string& name = args_[i];
   current_ = name;
-  const auto spec = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                 [&](const OptionSpec& s) { return name == s.name; });
   const unsigned verb = 1u << static_cast<int>(o.command);
+  // An option may mean one thing to one verb and another to another (--midi-in).
+  const auto spec = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                 [&](const OptionSpec& s) { return name == s.name && (s.verbs & verb) != 0; });
   if (spec == std::end(kOptions) || (spec->verbs & verb) == 0) {
     error_ = name + ": no option of " + verbName(o.command);
     return;
@@ -478,9 +508,9 @@ tick): number, tab, name, tab, value, tab, its range from the text at 0 to the t
 )";
 
 const char kScreenshotUsage[] = R"(Usage: pelkor-host screenshot --png OUT.png [--click X,Y[,MODS]]... [--drag X1,Y1,X2,Y2[,MODS]]...
-    [--wheel X,Y,STEPS]... [--page N] [--track K] [--idle N] [--seconds S] [--notes LIST]
-    [--preset FILE.hve] [--session-in FILE] [--set CONTROL=VALUE]... [--session-out FILE]
-    [--values-out FILE] [--save-settings]
+    [--wheel X,Y,STEPS]... [--midi-in "HEX BYTES"]... [--page N] [--track K] [--idle N]
+    [--seconds S] [--notes LIST] [--preset FILE.hve] [--session-in FILE] [--set CONTROL=VALUE]...
+    [--session-out FILE] [--values-out FILE] [--answer PATH] [--save-settings]
 
 Opens the editor in a window without a screen, as a host shows it, runs the mouse events in
 order and writes the window as a 1000 x 702 PNG:
@@ -491,6 +521,9 @@ order and writes the window as a 1000 x 702 PNG:
                      s shift, c control, a alt, d double click (left button without r or m)
   --drag X1,Y1,X2,Y2[,MODS]  a press at X1, Y1, moves a pixel at a time, the release at X2, Y2
   --wheel X,Y,STEPS  the wheel turned STEPS (up positive) over X, Y
+  --midi-in "HEX BYTES"  one MIDI message (as "90 3C 64") through the input node, in the order of
+                     the events, before the next block
+  --answer PATH      every file dialog the plug-in opens answers PATH (else it is cancelled)
   --idle N           idle passes after the window opens and after each event, each after one
                      32-frame block (default 3)
   --values-out FILE  the plug-in's parameters 0 to 585 that have a descriptor: index, tab,

@@ -3,6 +3,8 @@
 // Each verb has its own set of options and its own usage text; an option
 // names the verbs that take it.
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,9 +27,9 @@ struct TimedChange {
   ControlChange change;
 };
 
-/** A mouse event of screenshot, in window pixels, with the toolkit's button and modifier bits. */
+/** An event of screenshot: a mouse event in window pixels, with the toolkit's button and modifier bits, or a MIDI packet. */
 struct ScreenEvent {
-  enum class Kind { click, drag, wheel };
+  enum class Kind { click, drag, wheel, midi };
   Kind kind = Kind::click;
   int x = 0;
   int y = 0;
@@ -35,6 +37,7 @@ struct ScreenEvent {
   int toY = 0;
   int steps = 0;        ///< a wheel's turn, up positive
   long buttons = 0;     ///< the button (left unless r or m) and the modifiers (s, c, a, d)
+  std::array<std::uint8_t, 3> bytes{};  ///< a MIDI packet's bytes (status first)
 };
 
 /** Everything a command line may set; defaults as a plain render. */
@@ -69,6 +72,7 @@ struct Options {
   std::optional<int> track;          ///< --track: modulation track 1..8
   int idlePasses = 3;                ///< --idle: the window's idle passes after each event
   std::optional<std::string> valuesOut;  ///< --values-out: the plug-in's parameter values
+  std::optional<std::string> answer;     ///< --answer: the path every file dialog answers (else cancelled)
 
   /**
    * The tempo the plug-in plays at the host's `tempo`: it raises slower

@@ -1,7 +1,8 @@
 // `pelkor-host screenshot`: the session made as render makes it (with
 // --seconds played from bar 1 first), the editor opened headless in the
 // adapter's child window, the page and the modulation track chosen, the
-// mouse events run in order with the window's idle passes after each, the
+// mouse events and MIDI messages run in order with the window's idle passes
+// after each (file dialogs answering --answer), the
 // window drawn through the custom view and written as a PNG; then the port
 // is taken away and the session chunk and the parameter values written.
 
@@ -17,6 +18,7 @@
 #include "apps/pelkor-host/Run.h"
 #include "platform/gui/vstgui/HeadlessWindow.h"
 #include "platform/gui/vstgui/HeadlessWindowMaker.h"
+#include "platform/rtas/MidiPacket.h"
 #include "plugin/HvUniClient.h"
 
 namespace pelkor_host {
@@ -35,7 +37,7 @@ void idlePasses(HostSession& session, int passes) {
   }
 }
 
-void runEvent(HeadlessWindow& window, const ScreenEvent& event) {
+void runEvent(HeadlessWindow& window, HostSession& session, const ScreenEvent& event) {
   switch (event.kind) {
     case ScreenEvent::Kind::click:
       window.press(event.x, event.y, event.buttons);
@@ -55,6 +57,10 @@ void runEvent(HeadlessWindow& window, const ScreenEvent& event) {
     }
     case ScreenEvent::Kind::wheel:
       window.wheel(event.x, event.y, static_cast<float>(event.steps), kMouseWheelAxisY, event.buttons);
+      return;
+    case ScreenEvent::Kind::midi:
+      // Through the input node: the next block takes it.
+      session.process().deliverMidi(makeMidiPacket(event.bytes[0], event.bytes[1], event.bytes[2]));
       return;
   }
 }
@@ -104,7 +110,7 @@ int runScreenshot(const Options& options) {
   if (options.track) plugin.setParameter(kTrackIndex, (static_cast<float>(*options.track) - 0.5f) / 8.0f);
   idlePasses(session, options.idlePasses);
   for (const ScreenEvent& event : options.events) {
-    runEvent(*window, event);
+    runEvent(*window, session, event);
     idlePasses(session, options.idlePasses);
   }
 

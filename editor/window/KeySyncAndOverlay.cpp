@@ -22,16 +22,8 @@ constexpr std::array<const char*, 6> kKeySyncs{"OFF", "1 / 16", "1 / 8", "1 / 4"
 void buildKeyOverlay(WindowBuilder& b) { placeKeyOverlay(b, 489, 1021, 0, 10); }
 
 void buildKeySync(WindowBuilder& b) {
-  auto* menu = new HvOptionMenu(CRect(5, 644, 49, 665), &b.editor(), 493, b.frame(), nullptr, HvMenuStyle::kShowCurrent);
-  menu->setEntryBitmap(b.bitmap(1093), 21);
-  menu->setColors(CColor{0, 0, 0, 255}, CColor{54, 54, 57, 255}, CColor{0, 0, 0, 255}, CColor{0, 0, 0, 255},
-                  CColor{127, 150, 152, 255}, CColor{0, 0, 0, 255});
-  menu->setBoundValue(derivedValueOf(b, 493));
-  menu->setPopupOffset(42, -42);
-  setWindowListLook(b, menu);
-  setWindowMenuFonts(b, menu);
-  for (const char* entry : kKeySyncs) menu->addEntry(entry, -1, false);
-  menu->setValue(0.0f);
+  HvOptionMenu* menu = stripMenu(b, CRect(5, 644, 49, 665), 493, 1093, 21, CColor{0, 0, 0, 255},
+                                 CColor{127, 150, 152, 255}, CPoint(42, -42), kKeySyncs);
   b.place(menu, 0);
   b.controls().setStepperMenu(493, menu);
   b.infoText(menu, 494, "Midi Input Keysync");

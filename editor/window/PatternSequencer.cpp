@@ -37,20 +37,6 @@ HvListLineView* makeSlotLane(WindowBuilder& b, const CRect& rect, long tag, HvLi
   return view;
 }
 
-HvOptionMenu* makeSpeedMenu(WindowBuilder& b) {
-  auto* menu = new HvOptionMenu(kSpeed, &b.editor(), 353, b.frame(), nullptr, HvMenuStyle::kShowCurrent);
-  menu->setEntryBitmap(b.bitmap(1033), 21);
-  menu->setColors(CColor{0, 0, 0, 255}, CColor{54, 54, 57, 255}, CColor{0, 0, 0, 255}, CColor{0, 0, 0, 255},
-                  CColor{192, 192, 192, 255}, CColor{0, 0, 0, 255});
-  menu->setBoundValue(derivedValueOf(b, 353));
-  menu->setPopupOffset(49, -65);
-  setWindowListLook(b, menu);
-  setWindowMenuFonts(b, menu);
-  for (const char* entry : kSpeeds) menu->addEntry(entry, -1, false);
-  menu->setValue(0.0f);
-  return menu;
-}
-
 }  // namespace
 
 void buildPatternSequencer(WindowBuilder& b) {
@@ -65,7 +51,9 @@ void buildPatternSequencer(WindowBuilder& b) {
       b.place(makeSlotLane(b, kPatterns, 349, lanes ? &lanes->patternChainLane : nullptr), 0);
   b.infoText(patterns, 351, "pattern sequencer");
 
-  HvOptionMenu* speed = b.place(makeSpeedMenu(b), 0);
+  HvOptionMenu* speed = b.place(stripMenu(b, kSpeed, 353, 1033, 21, CColor{0, 0, 0, 255}, CColor{192, 192, 192, 255},
+                                          CPoint(49, -65), kSpeeds),
+                                0);
   b.controls().setStepperMenu(353, speed);
   b.infoText(speed, 354, "pattern sequencer playback speed");
   b.controls().setStepperButton(355, b.place(stateButton(b, kSpeedPrevious, 355, 1115, kPushButton), 0));

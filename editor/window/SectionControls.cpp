@@ -48,20 +48,27 @@ HvOptionMenu* placeHiddenPageMenu(WindowBuilder& b, const CRect& r, long tag, in
   return menu;
 }
 
-HvOptionMenu* playbackModeMenu(WindowBuilder& b, const CRect& r, long tag) {
+HvOptionMenu* stripMenu(WindowBuilder& b, const CRect& r, long tag, long strip, long frameHeight, CColor list,
+                        CColor outline, CPoint popupOffset, std::span<const char* const> entries) {
   auto* menu = new HvOptionMenu(r, &b.editor(), tag, b.frame(), nullptr, HvMenuStyle::kShowCurrent);
-  menu->setEntryBitmap(b.bitmap(kPlaybackModeStrip), kPlaybackModeFrameHeight);
-  menu->setColors(CColor{128, 128, 128, 255}, CColor{54, 54, 57, 255}, CColor{0, 0, 0, 255}, CColor{0, 0, 0, 255},
-                  CColor{127, 150, 152, 255}, CColor{0, 0, 0, 255});
+  menu->setEntryBitmap(b.bitmap(strip), frameHeight);
+  menu->setColors(list, CColor{54, 54, 57, 255}, CColor{0, 0, 0, 255}, CColor{0, 0, 0, 255}, outline,
+                  CColor{0, 0, 0, 255});
   menu->setBoundValue(derivedValueOf(b, static_cast<int>(tag)));
-  menu->setPopupOffset(0, 25);
+  menu->setPopupOffset(static_cast<long>(popupOffset.x), static_cast<long>(popupOffset.y));
   setWindowListLook(b, menu);
-  // The list's fonts the other way round from most menus; no face font.
-  menu->setPictureFont(b.pictureFont(0));
-  menu->setHighlightFont(b.pictureFont(1));
-  menu->setTitleFont(b.pictureFont(0));
-  for (const char* entry : kPlaybackModes) menu->addEntry(entry, -1, false);
+  setWindowMenuFonts(b, menu);
+  for (const char* entry : entries) menu->addEntry(entry, -1, false);
   menu->setValue(0.0f);
+  return menu;
+}
+
+HvOptionMenu* playbackModeMenu(WindowBuilder& b, const CRect& r, long tag) {
+  HvOptionMenu* menu = stripMenu(b, r, tag, kPlaybackModeStrip, kPlaybackModeFrameHeight, CColor{128, 128, 128, 255},
+                                 CColor{127, 150, 152, 255}, CPoint(0, 25), kPlaybackModes);
+  // The list's fonts the other way round from the other menus; no face font.
+  menu->setFaceFont(nullptr);
+  menu->setTitleFont(b.pictureFont(0));
   return menu;
 }
 

@@ -6,6 +6,8 @@
 // the hidden page menus and the key overlays.
 // User-interface thread, inside the editor's open.
 
+#include <span>
+
 #include "editor/HvUniClientEditor.h"
 #include "editor/WindowBuilder.h"
 #include "plugin/HvUniClient.h"
@@ -100,9 +102,18 @@ void setWindowMenuFonts(WindowBuilder& b, HvOptionMenu* menu);
 HvOptionMenu* placeHiddenPageMenu(WindowBuilder& b, const CRect& r, long tag, int entries);
 
 /**
- * A playback-mode menu: style 2 over entry strip 1078, "forward" to "each
- * 4th", following the derived value of `tag`, its list 25 pixels below; not
- * yet placed.
+ * A menu whose face is frame (current entry) of `strip` (frames
+ * `frameHeight` high), following the derived value of `tag`, with the
+ * window's list look and fonts: list colour `list`, outline `outline`, its
+ * list opening at `popupOffset` from the click, `entries` in order, entry 0
+ * current; not yet placed.
+ */
+HvOptionMenu* stripMenu(WindowBuilder& b, const CRect& r, long tag, long strip, long frameHeight, CColor list,
+                        CColor outline, CPoint popupOffset, std::span<const char* const> entries);
+
+/**
+ * A playback-mode menu: a strip menu over 1078, "forward" to "each 4th",
+ * its list 25 pixels below; not yet placed.
  */
 HvOptionMenu* playbackModeMenu(WindowBuilder& b, const CRect& r, long tag);
 

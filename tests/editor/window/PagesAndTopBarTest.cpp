@@ -198,6 +198,24 @@ TEST_F(PagesAndTopBar, ARightClickOnALearnableControlOpensTheMidiLearnMenuThere)
   }
 }
 
+TEST_F(PagesAndTopBar, MidiLearnBindsAControllerAndClearUnbindsIt) {
+  auto* learn = dynamic_cast<HvOptionMenu*>(w.editor().controls().midiLearnMenu);
+  ASSERT_NE(learn, nullptr);
+  const auto choose = [&](float entry) {
+    w.rig().click(35, 500, kRButton);  // the selector knob
+    ASSERT_TRUE(learn->isOpen());
+    learn->setValue(entry);
+    w.editor().valueChanged(learn);
+    learn->closePopup();
+  };
+  choose(0.0f);  // "Midi Learn"
+  midiIn(0xB0, 0x10, 0x7F);
+  EXPECT_EQ(w.stored(80), 1.0f);
+  choose(1.0f);  // "Clear"
+  midiIn(0xB0, 0x10, 0x00);
+  EXPECT_EQ(w.stored(80), 1.0f) << "no binding left";
+}
+
 TEST(ManualLink, OpensTheManualFolderOnAReleaseInside) {
   testing_support::ScratchSettingsFolder settings;
   testing_support::startWithEmptySettings();

@@ -103,6 +103,20 @@ TEST_F(PresetMenuSection, SynthesizerPresetsAreOnlyInTheirMenuOnTheirPage) {
   EXPECT_TRUE(w->control(466)->isVisibleOnPage());
 }
 
+TEST_F(PresetMenuSection, TheNextArrowLoadsTheFollowingPresetOnItsRelease) {
+  auto* menu = w->as<HvOptionMenu>(466);
+  HvOptionMenu* sub = bass(menu);
+  sub->setValue(0.0f);
+  menu->valueChanged(sub);
+  ASSERT_EQ(w->client().presetNames[0].get(), "a");
+  w->rig().idle();  // the menu shows "a"
+  w->rig().press(515, 30);
+  EXPECT_EQ(w->client().presetNames[0].get(), "a") << "not on the press";
+  w->rig().release(515, 30);
+  EXPECT_EQ(w->client().presetNames[0].get(), "b");
+  EXPECT_EQ(w->client().getParameter(17), 0.4f);
+}
+
 TEST(PresetMenuWithoutFolder, KeepsItsCommandEntriesOnly) {
   testing_support::ScratchSettingsFolder settings;
   testing_support::startWithEmptySettings();
