@@ -1,10 +1,11 @@
 #include "apps/pelkor-host/CommandLine.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <sstream>
 
 #include "apps/pelkor-host/NoteList.h"
 #include "platform/gui/vstgui/MouseEvents.h"
@@ -118,7 +119,19 @@ class Parser {
     if (!keys) return fail(v, "no note list (names such as E1 or C#3, or MIDI numbers 0 to 127)");
     o.notes = *keys;
   }
-  void midiIn(Options& o, const std::string& v) { o.midiIn = path(v); }
+  // render: a MIDI file; screenshot: one packet for the input, an event among the mouse's.
+  void midiIn(Options& o, const std::string& v) {
+    if (o.command != Command::screenshot) {
+      o.midiIn = path(v);
+      return;
+    }
+    ScreenEvent event;
+    event.kind = ScreenEvent::Kind::midi;
+    if (!midiPacket(v, event.bytes)) {
+      return fail(v, "not \"HEX BYTES\": a status byte 80..FF and up to two data bytes 00..7F, two hex digits each");
+    }
+    o.events.push_back(event);
+  }
   void preset(Options& o, const std::string& v) { o.preset = path(v); }
   void sessionIn(Options& o, const std::string& v) { o.sessionIn = path(v); }
   void set(Options& o, const std::string& v) {
@@ -163,31 +176,6 @@ class Parser {
   }
   void valuesOut(Options& o, const std::string& v) { o.valuesOut = path(v); }
   void answer(Options& o, const std::string& v) { o.answer = path(v); }
-  void midiPacket(Options& o, const std::string& v) {
-    // "90 3C 64": a status byte and its data bytes, in hexadecimal, blank-separated.
-    std::vector<long> bytes;
-    for (std::size_t from = 0; from < v.size();) {
-      const std::size_t start = v.find_first_not_of(' ', from);
-      if (start == std::string::npos) break;
-      const std::size_t end = std::min(v.find(' ', start), v.size());
-      const std::string digits = v.substr(start, end - start);
-      char* stop = nullptr;
-      const long byte = std::strtol(digits.c_str(), &stop, 16);
-      if (digits.size() > 2 || stop == digits.c_str() || *stop != '\0') return fail(v, "not hexadecimal bytes");
-      bytes.push_back(byte);
-      from = end;
-    }
-    const bool status = !bytes.empty() && bytes[0] >= 0x80 && bytes[0] <= 0xEF;
-    const std::size_t wanted = status ? ((bytes[0] & 0xF0) == 0xC0 || (bytes[0] & 0xF0) == 0xD0 ? 2 : 3) : 0;
-    if (!status || bytes.size() != wanted) return fail(v, "not one channel message (status 80..EF and its data bytes)");
-    for (std::size_t i = 1; i < bytes.size(); ++i) {
-      if (bytes[i] > 0x7F) return fail(v, "a data byte is above 7F");
-    }
-    ScreenEvent event;
-    event.kind = ScreenEvent::Kind::midi;
-    for (std::size_t i = 0; i < bytes.size(); ++i) event.bytes[i] = static_cast<std::uint8_t>(bytes[i]);
-    o.events.push_back(event);
-  }
 
  private:
   void option(Options& o, std::size_t& i);
@@ -224,6 +212,22 @@ class Parser {
       return std::nullopt;
     }
     return value;
+  }
+
+  // "90 3C 64": bytes of two hex digits apart by blanks, a status byte first, then data bytes.
+  static bool midiPacket(const std::string& v, std::vector<std::uint8_t>& bytes) {
+    std::istringstream words(v);
+    std::string word;
+    while (words >> word) {
+      if (word.size() != 2 || !std::isxdigit(static_cast<unsigned char>(word[0])) ||
+          !std::isxdigit(static_cast<unsigned char>(word[1])) || bytes.size() == 3) {
+        return false;
+      }
+      const auto byte = static_cast<std::uint8_t>(std::stoi(word, nullptr, 16));
+      if ((byte >= 0x80) != bytes.empty()) return false;
+      bytes.push_back(byte);
+    }
+    return !bytes.empty();
   }
 
   std::string path(const std::string& v) {
@@ -322,8 +326,7 @@ const OptionSpec kOptions[] = {
     {"--rate", true, kRender, &Parser::rate},
     {"--block", true, kRender, &Parser::block},
     {"--notes", true, kStateVerbs, &Parser::notes},
-    {"--midi-in", true, kRender, &Parser::midiIn},
-    {"--midi-in", true, kScreenshot, &Parser::midiPacket},
+    {"--midi-in", true, kRender | kScreenshot, &Parser::midiIn},
     {"--preset", true, kStateVerbs, &Parser::preset},
     {"--session-in", true, kStateVerbs, &Parser::sessionIn},
     {"--set", true, kStateVerbs, &Parser::set},
@@ -353,10 +356,9 @@ const OptionSpec kOptions[] = {
 void Parser::option(Options& o, std::size_t& i) {
   const std::string& name = args_[i];
   current_ = name;
-  const unsigned verb = 1u << static_cast<int>(o.command);
-  // An option may mean one thing to one verb and another to another (--midi-in).
   const auto spec = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                 [&](const OptionSpec& s) { return name == s.name && (s.verbs & verb) != 0; });
+                                 [&](const OptionSpec& s) { return name == s.name; });
+  const unsigned verb = 1u << static_cast<int>(o.command);
   if (spec == std::end(kOptions) || (spec->verbs & verb) == 0) {
     error_ = name + ": no option of " + verbName(o.command);
     return;
@@ -472,7 +474,7 @@ Plays the plug-in with its transport running from bar 1:
   --bars N           length in bars of 4/4 instead, at the tempo the plug-in plays
   --tempo BPM        host tempo, 20 to 999 (default 120); the plug-in plays slower tempos
                      at 45 and does not follow 500 and above (playing on at 120)
-  --rate HZ          sample rate, 11050 to 196000 (default 44100)
+  --rate HZ          sample rate, 11025 to 196000 (default 44100)
   --block FRAMES     variable blocks of up to FRAMES, 1 to 4096 (default: fixed blocks of 32)
   --notes LIST       keys held from the start, names (C3 = 60, sharps # or flats b) or MIDI
                      numbers, separated by spaces or commas (default "E1" without --midi-in:
@@ -510,7 +512,7 @@ tick): number, tab, name, tab, value, tab, its range from the text at 0 to the t
 const char kScreenshotUsage[] = R"(Usage: pelkor-host screenshot --png OUT.png [--click X,Y[,MODS]]... [--drag X1,Y1,X2,Y2[,MODS]]...
     [--wheel X,Y,STEPS]... [--midi-in "HEX BYTES"]... [--page N] [--track K] [--idle N]
     [--seconds S] [--notes LIST] [--preset FILE.hve] [--session-in FILE] [--set CONTROL=VALUE]...
-    [--session-out FILE] [--values-out FILE] [--answer PATH] [--save-settings]
+    [--answer PATH] [--session-out FILE] [--values-out FILE] [--save-settings]
 
 Opens the editor in a window without a screen, as a host shows it, runs the mouse events in
 order and writes the window as a 1000 x 702 PNG:
@@ -521,9 +523,9 @@ order and writes the window as a 1000 x 702 PNG:
                      s shift, c control, a alt, d double click (left button without r or m)
   --drag X1,Y1,X2,Y2[,MODS]  a press at X1, Y1, moves a pixel at a time, the release at X2, Y2
   --wheel X,Y,STEPS  the wheel turned STEPS (up positive) over X, Y
-  --midi-in "HEX BYTES"  one MIDI message (as "90 3C 64") through the input node, in the order of
-                     the events, before the next block
-  --answer PATH      every file dialog the plug-in opens answers PATH (else it is cancelled)
+  --midi-in "HEX BYTES"  one MIDI packet through the input before the next block, such as
+                     "90 3C 64" (a status byte, then up to two data bytes)
+  --answer PATH      every file dialog answers PATH (without it every dialog is cancelled)
   --idle N           idle passes after the window opens and after each event, each after one
                      32-frame block (default 3)
   --values-out FILE  the plug-in's parameters 0 to 585 that have a descriptor: index, tab,

@@ -2,12 +2,11 @@
 // The plug-in's message boxes in a headless run: collected as one line each
 // (tabs and line breaks become blanks), so that a refusal can carry the
 // plug-in's own words on its line. Questions are answered Cancel and file
-// selections with nothing (no one is there to answer), unless the run names
-// the path they answer.
+// selections with nothing (no one is there to answer), unless the command
+// line gave the path every selection answers.
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/win/UserInteraction.h"
@@ -26,8 +25,8 @@ class PlugInMessages final : public win::UserInteractionHandler {
   int messageBox(const std::string& text, const std::string& title, int style) override;
   std::optional<std::string> selectFile(const win::FileSelectionRequest& request) override;
 
-  /** Every later file selection answers `path` (nothing: cancelled). */
-  void answerSelections(std::optional<std::string> path) { selectionAnswer_ = std::move(path); }
+  /** Every later file selection answers `path` instead of nothing. */
+  void answerSelections(const std::string& path) { answer_ = path; }
 
   /** The messages shown since the last take, joined by "; "; empty when none. */
   std::string take();
@@ -35,7 +34,7 @@ class PlugInMessages final : public win::UserInteractionHandler {
  private:
   win::UserInteractionHandler* previous_;
   std::vector<std::string> messages_;
-  std::optional<std::string> selectionAnswer_;
+  std::optional<std::string> answer_;
 };
 
 /** `text` on one line: runs of blanks, tabs and line breaks become one blank, none at the ends. */

@@ -21,7 +21,7 @@ int usageError(const std::string& what) {
 }
 
 Run::Run(const Options& options) : options_(options), settings_(options.saveSettings) {
-  messages_.answerSelections(options.answer);
+  if (options.answer) messages_.answerSelections(*options.answer);
 }
 
 Run::~Run() = default;

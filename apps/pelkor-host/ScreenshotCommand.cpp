@@ -1,8 +1,8 @@
 // `pelkor-host screenshot`: the session made as render makes it (with
 // --seconds played from bar 1 first), the editor opened headless in the
 // adapter's child window, the page and the modulation track chosen, the
-// mouse events and MIDI messages run in order with the window's idle passes
-// after each (file dialogs answering --answer), the
+// events (the mouse's and MIDI packets for the input) run in order with the
+// window's idle passes after each, the
 // window drawn through the custom view and written as a PNG; then the port
 // is taken away and the session chunk and the parameter values written.
 
@@ -18,7 +18,6 @@
 #include "apps/pelkor-host/Run.h"
 #include "platform/gui/vstgui/HeadlessWindow.h"
 #include "platform/gui/vstgui/HeadlessWindowMaker.h"
-#include "platform/rtas/MidiPacket.h"
 #include "plugin/HvUniClient.h"
 
 namespace pelkor_host {
@@ -37,8 +36,13 @@ void idlePasses(HostSession& session, int passes) {
   }
 }
 
-void runEvent(HeadlessWindow& window, HostSession& session, const ScreenEvent& event) {
+void runEvent(HostSession& session, HeadlessWindow& window, const ScreenEvent& event) {
   switch (event.kind) {
+    case ScreenEvent::Kind::midi: {
+      const auto byte = [&event](std::size_t i) { return i < event.bytes.size() ? event.bytes[i] : std::uint8_t{0}; };
+      session.process().deliverMidi(makeMidiPacket(byte(0), byte(1), byte(2)));
+      return;
+    }
     case ScreenEvent::Kind::click:
       window.press(event.x, event.y, event.buttons);
       window.release(event.x, event.y);
@@ -57,10 +61,6 @@ void runEvent(HeadlessWindow& window, HostSession& session, const ScreenEvent& e
     }
     case ScreenEvent::Kind::wheel:
       window.wheel(event.x, event.y, static_cast<float>(event.steps), kMouseWheelAxisY, event.buttons);
-      return;
-    case ScreenEvent::Kind::midi:
-      // Through the input node: the next block takes it.
-      session.process().deliverMidi(makeMidiPacket(event.bytes[0], event.bytes[1], event.bytes[2]));
       return;
   }
 }
@@ -110,7 +110,7 @@ int runScreenshot(const Options& options) {
   if (options.track) plugin.setParameter(kTrackIndex, (static_cast<float>(*options.track) - 0.5f) / 8.0f);
   idlePasses(session, options.idlePasses);
   for (const ScreenEvent& event : options.events) {
-    runEvent(*window, session, event);
+    runEvent(session, *window, event);
     idlePasses(session, options.idlePasses);
   }
 

@@ -3,25 +3,15 @@
 // mutate right of it. Each is a push button lit by the plug-in's state of
 // its tag; the plug-in runs the command on the release.
 
-#include <algorithm>
 #include <array>
 
 #include "editor/WindowBuilder.h"
-#include "editor/window/SectionControls.h"
+#include "editor/window/CommandButtons.h"
 #include "editor/window/WindowSectionBuilders.h"
 
 using namespace window_sections;
 
 namespace {
-
-struct CommandButton {
-  long tag;
-  CRect rect;
-  long bitmap;
-  bool learnable;
-  long infoTag;
-  const char* info;
-};
 
 constexpr long kCopy = 1037, kPaste = 1045, kForward = 1052, kBackward = 1050, kClear = 1039, kDown = 1049,
                kUp = 1054, kRandom = 1048, kMutate = 1042;
@@ -66,37 +56,16 @@ constexpr std::array<CommandButton, 4> kVelocityGateRight{{
     {456, {763, 307, 782, 326}, kMutate, true, 458, "mutate"},
 }};
 
-template <std::size_t N>
-void placeButtons(WindowBuilder& b, const std::array<CommandButton, N>& buttons) {
-  for (const CommandButton& c : buttons) b.place(stateButton(b, c.rect, c.tag, c.bitmap, kPushButton), 0, c.learnable);
-}
-
-/** The info displays of `buttons`, by rising info tag. */
-template <std::size_t N>
-void placeInfo(WindowBuilder& b, const std::array<CommandButton, N>& buttons) {
-  std::array<const CommandButton*, N> byInfo{};
-  for (std::size_t i = 0; i < N; ++i) byInfo[i] = &buttons[i];
-  std::sort(byInfo.begin(), byInfo.end(), [](const auto* x, const auto* y) { return x->infoTag < y->infoTag; });
-  for (const CommandButton* c : byInfo) b.infoText(placedControl(b, c->tag), c->infoTag, c->info);
-}
-
-/** The buttons with their info displays right after them. */
-template <std::size_t N>
-void placeButtonsWithInfo(WindowBuilder& b, const std::array<CommandButton, N>& buttons) {
-  placeButtons(b, buttons);
-  placeInfo(b, buttons);
-}
-
 }  // namespace
 
-void buildPitchCommandsLeft(WindowBuilder& b) { placeButtons(b, kPitchLeft); }
+void buildPitchCommandsLeft(WindowBuilder& b) { placeCommandButtons(b, kPitchLeft); }
 
-void buildPitchCommandInfo(WindowBuilder& b) { placeInfo(b, kPitchLeft); }
+void buildPitchCommandInfo(WindowBuilder& b) { placeCommandInfo(b, kPitchLeft); }
 
-void buildPitchCommandsRight(WindowBuilder& b) { placeButtonsWithInfo(b, kPitchRight); }
+void buildPitchCommandsRight(WindowBuilder& b) { placeCommandsWithInfo(b, kPitchRight); }
 
-void buildVelocityGateCommandsLeft(WindowBuilder& b) { placeButtons(b, kVelocityGateLeft); }
+void buildVelocityGateCommandsLeft(WindowBuilder& b) { placeCommandButtons(b, kVelocityGateLeft); }
 
-void buildVelocityGateCommandInfo(WindowBuilder& b) { placeInfo(b, kVelocityGateLeft); }
+void buildVelocityGateCommandInfo(WindowBuilder& b) { placeCommandInfo(b, kVelocityGateLeft); }
 
-void buildVelocityGateCommandsRight(WindowBuilder& b) { placeButtonsWithInfo(b, kVelocityGateRight); }
+void buildVelocityGateCommandsRight(WindowBuilder& b) { placeCommandsWithInfo(b, kVelocityGateRight); }

@@ -4,6 +4,7 @@
 
 #include "editor/HvUniClientEditor.h"
 #include "editor/WindowBuilder.h"
+#include "editor/window/PlaybackBlock.h"
 #include "editor/window/SectionControls.h"
 #include "editor/window/WindowSectionBuilders.h"
 #include "plugin/HvUniClient.h"
@@ -45,7 +46,7 @@ void buildPatternSequencer(WindowBuilder& b) {
 
   HvListLineView* repeats = b.place(makeSlotLane(b, kRepeats, 346, lanes ? &lanes->repeatLane : nullptr), 0);
   b.infoText(repeats, 352, "number of repeats");
-  HvZoneView* loop = b.place(loopZoneView(b, kLoop, 347, lanes ? &lanes->patternLoopBar : nullptr, 8, 16), 0);
+  HvZoneView* loop = b.place(loopZoneView(b, 347, kLoop, lanes ? &lanes->patternLoopBar : nullptr, 8, 16), 0);
   b.infoText(loop, 348, "playback loop");
   HvListLineView* patterns =
       b.place(makeSlotLane(b, kPatterns, 349, lanes ? &lanes->patternChainLane : nullptr), 0);

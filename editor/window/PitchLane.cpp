@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editor/WindowBuilder.h"
+#include "editor/window/MenuLooks.h"
 #include "editor/window/PitchLevelHeights.h"
 #include "editor/window/SectionControls.h"
 #include "editor/window/WindowSectionBuilders.h"
@@ -23,7 +24,6 @@ constexpr std::array<const char*, 34> kScaleNames{
     "Hngarian Minor ",  "Hungarian Major ", "Japanese ",       "Jewish ",          "Neapolitan Major",
     "Neapolitan Minor", "Oriental ",       "Persian ",        "Spanish 8 tone"};
 
-constexpr CColor kMenuGrey{54, 54, 57, 255};
 constexpr CColor kMenuBlack{0, 0, 0, 255};
 constexpr CColor kMenuOutline{128, 128, 128, 255};
 
@@ -35,14 +35,10 @@ constexpr LaneColours kNoteNameColours{{0, 51, 50, 255}, {127, 127, 127, 255}, {
 HvOptionMenu* scaleMenu(WindowBuilder& b) {
   auto* menu = new HvOptionMenu(CRect(68, 100, 144, 112), &b.editor(), 1, b.frame(), nullptr, HvMenuStyle::kShowCurrent);
   for (const char* name : kScaleNames) menu->addEntry(name);
-  menu->setColors(kMenuGrey, kMenuGrey, kMenuBlack, kMenuBlack, kMenuOutline, kMenuBlack);
+  menu->setColors(kMenuListGrey, kMenuListGrey, kMenuBlack, kMenuBlack, kMenuOutline, kMenuBlack);
   menu->setPopupOffset(66, 0);
-  menu->getSkin().set(kMenuGrey, b.bitmap(1030), b.bitmap(1027), b.bitmap(1022), b.bitmap(1024), b.bitmap(1025),
-                      b.bitmap(1023), b.bitmap(1029), b.bitmap(1026));
-  menu->setListLayout(6, 14, 6, 8, 6);
-  menu->setPictureFont(b.pictureFont(0));
+  setPopupLook(b, *menu);
   menu->setFaceFont(b.pictureFont(0));
-  menu->setHighlightFont(b.pictureFont(1));
   menu->setValue(0.794388f);
   menu->setBoundValue(derivedValueOf(b, 1));
   return menu;

@@ -4,6 +4,7 @@
 
 #include "editor/HvUniClientEditor.h"
 #include "editor/WindowBuilder.h"
+#include "editor/window/MenuLooks.h"
 #include "editor/window/SectionControls.h"
 #include "editor/window/WindowSectionBuilders.h"
 #include "plugin/HvUniClient.h"
@@ -39,7 +40,7 @@ void buildPresetMenu(WindowBuilder& b, const PresetMenuPlace& place) {
   menu->setTextFont(b.defaultFont(), 14, CColor{201, 238, 6, 255});
   menu->setColors(place.listColour, CColor{54, 54, 57, 255}, CColor{201, 238, 6, 255}, CColor{255, 0, 0, 255},
                   CColor{128, 128, 128, 255}, CColor{128, 128, 128, 255});
-  setWindowListLook(b, menu);
+  setPopupLook(b, *menu);
   menu->setHighlightColors(CColor{0, 0, 0, 255}, CColor{192, 192, 192, 255});
   // The closed menu shows the editor's copy of the plug-in's preset name
   // (the plug-in's own cell is written by the audio thread too).

@@ -1,9 +1,8 @@
 #pragma once
 // What the window's sections share when they make their controls: where a
 // control's plug-in value lives, the push and toggle buttons of the bitmap
-// strips, the lane views bound to the plug-in's lanes, the look of the
-// window's pop-up lists, the playback-mode menus with their loop zone views,
-// the hidden page menus and the key overlays.
+// strips, the lane views bound to the plug-in's lanes, the menus showing a
+// strip's frame, the hidden page menus and the key overlays.
 // User-interface thread, inside the editor's open.
 
 #include <span>
@@ -18,8 +17,6 @@
 
 class HvOptionMenu;
 class HvPolyObjectView;
-class HvZoneHandlerInterface;
-class HvZoneView;
 
 namespace window_sections {
 
@@ -89,10 +86,8 @@ inline HvTableView* laneView(WindowBuilder& b, const CRect& r, long tag, HvTable
   return view;
 }
 
-/** The pop-up frame (fill (54, 54, 57) and its eight border bitmaps) and the list layout 6, 14, 6, 8, 6. */
-void setWindowListLook(WindowBuilder& b, HvOptionMenu* menu);
-/** The fonts most menus take: picture font 0 for the control and its face, picture font 1 for the list. */
-void setWindowMenuFonts(WindowBuilder& b, HvOptionMenu* menu);
+/** The list look of the window's menus with the fonts most take: picture font 0 for the control and its face, picture font 1 for the list. */
+void setWindowMenuLook(WindowBuilder& b, HvOptionMenu* menu);
 
 /**
  * A page selector's hidden menu: style 2, following the derived value of
@@ -111,19 +106,7 @@ HvOptionMenu* placeHiddenPageMenu(WindowBuilder& b, const CRect& r, long tag, in
 HvOptionMenu* stripMenu(WindowBuilder& b, const CRect& r, long tag, long strip, long frameHeight, CColor list,
                         CColor outline, CPoint popupOffset, std::span<const char* const> entries);
 
-/**
- * A playback-mode menu: a strip menu over 1078, "forward" to "each 4th",
- * its list 25 pixels below; not yet placed.
- */
-HvOptionMenu* playbackModeMenu(WindowBuilder& b, const CRect& r, long tag);
 
-/**
- * A loop zone view over `keys` steps of `zones` (zone bitmap 1105, no
- * creating or deleting by a click, edges pushing neighbours, moves below
- * `keyLimit`); not yet placed.
- */
-HvZoneView* loopZoneView(WindowBuilder& b, const CRect& r, long tag, HvZoneHandlerInterface* zones, int keys,
-                         int keyLimit);
 
 /** A key overlay over the keyboard drawing the plug-in's key objects of keyboard `mode` (0, 1) from `objects`, placed in `group`. */
 HvPolyObjectView* placeKeyOverlay(WindowBuilder& b, long tag, long objects, int mode, int group);

@@ -36,8 +36,7 @@ HvOptionMenu* buildTargetMenu(WindowBuilder& b, int track) {
                   CColor{255, 255, 0, 255}, CColor{0, 0, 0, 255});
   menu->setBoundValue(derivedValueOf(b, tag));
   if (track == 3) menu->setPopupOffset(66, 0);
-  setWindowListLook(b, menu);
-  setWindowMenuFonts(b, menu);
+  setWindowMenuLook(b, menu);
   b.frame()->addView(menu);
   for (const TargetGroup& group : modulationTargetGroups()) {
     auto* sub = new HvOptionMenu(rect, menu, tag, b.frame(), nullptr, HvMenuStyle::kShowCurrent);

@@ -23,8 +23,7 @@ void placeMidiLearnMenu(WindowBuilder& b) {
   menu->setBackground(b.bitmap(1028));
   menu->setColors(CColor{54, 54, 57, 255}, CColor{54, 54, 57, 255}, CColor{0, 0, 0, 255}, CColor{0, 0, 0, 255},
                   CColor{255, 255, 0, 255}, CColor{0, 0, 0, 255});
-  setWindowListLook(b, menu);
-  setWindowMenuFonts(b, menu);
+  setWindowMenuLook(b, menu);
   menu->addEntry("Midi Learn", 0, false);
   menu->addEntry("Clear", 1, false);
   menu->setValue(0.0f);

@@ -2,6 +2,7 @@
 
 #include "editor/HvUniClientEditor.h"
 #include "editor/WindowBuilder.h"
+#include "editor/window/PlaybackBlock.h"
 #include "editor/window/SectionControls.h"
 #include "editor/window/WindowSectionBuilders.h"
 #include "plugin/HvUniClient.h"
@@ -62,7 +63,7 @@ void buildTrackOverviewAndPlayback(WindowBuilder& b) {
     const int laneGroup = 19 + k;
     const int playbackGroup = 27 + k;
     HvOptionMenu* menu =
-        b.place(playbackModeMenu(b, kPlaybackMenu, base), playbackGroup, true);
+        b.place(playbackModeMenu(b, base, kPlaybackMenu, derivedValueOf(b, base)), playbackGroup, true);
     // The mode displays of tracks 1, 2 and 4 to 7 lie a little wider; those
     // of 2 to 7 have no strip of their own.
     const bool wide = k != 3 && k != 8;
@@ -74,7 +75,7 @@ void buildTrackOverviewAndPlayback(WindowBuilder& b) {
     }
     HvZoneHandlerInterface* zones =
         plugin != nullptr ? &plugin->trackAndDisplayLanes.tracks[static_cast<std::size_t>(k - 1)].loopBar : nullptr;
-    HvZoneView* loop = b.place(loopZoneView(b, kLoopZones, base + 2, zones, 32, 32), playbackGroup);
+    HvZoneView* loop = b.place(loopZoneView(b, base + 2, kLoopZones, zones), playbackGroup);
     b.infoText(loop, base + 3, "playback loop", laneGroup);
   }
 }

@@ -14,6 +14,9 @@ class RegisteredBufferList;
  * the original, and its states are listed by address.
  */
 struct StateVariableFilter {
+  /** The tiny offset each step adds to the states, keeping decaying states away from denormal numbers. */
+  static constexpr double kStateOffset = static_cast<double>(1e-10f);
+
   /** A bare record: states and coefficients 0, output low, no memory-region list. */
   StateVariableFilter() = default;
   /**
@@ -45,11 +48,9 @@ struct StateVariableFilter {
       low = high = band = 0.0;
       return output == &high ? in : 0.0f;
     }
-    // The tiny offsets keep decaying states away from denormal numbers.
-    constexpr double kOffset = static_cast<double>(1e-10f);
-    high = static_cast<double>(in) - damping * band - low + kOffset;
-    band = f * high + kOffset + band;
-    low = band * f - kOffset + low;
+    high = static_cast<double>(in) - damping * band - low + kStateOffset;
+    band = f * high + kStateOffset + band;
+    low = band * f - kStateOffset + low;
     return static_cast<float>(*output);
   }
 

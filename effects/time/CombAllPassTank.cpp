@@ -1,16 +1,8 @@
 #include "effects/time/CombAllPassTank.h"
 
+#include "effects/base/ChannelPairs.h"
+
 namespace {
-
-// The left and the right channel's values side by side. Each step is done
-// in double and rounded to float where a single-precision value is stored,
-// exactly as the one-channel form does it.
-using DoublePair = double __attribute__((vector_size(16)));
-using FloatPair = float __attribute__((vector_size(8)));
-
-inline DoublePair roundedToFloats(DoublePair value) {
-  return __builtin_convertvector(__builtin_convertvector(value, FloatPair), DoublePair);
-}
 
 inline int32_t advanced(int32_t position, int32_t length) { return position + 1 >= length ? 0 : position + 1; }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "effects/base/ChannelPairs.h"
 #include "effects/base/LineReads.h"
 #include "foundation/HvSystemInfo.h"
 
@@ -76,6 +77,12 @@ struct GlidingReadHead {
   static float read(const float* line, const ReadPoint& point) {
     return static_cast<float>(static_cast<double>(line[point.next]) * point.fraction +
                               static_cast<double>(line[point.index]) * (1.0 - point.fraction));
+  }
+
+  /** read of `left` and of `right` at `point`, side by side: each lane rounded to float, widened. */
+  static DoublePair readBoth(const float* left, const float* right, const ReadPoint& point) {
+    return roundedToFloats(pairAt(left, right, point.next) * bothLanes(point.fraction) +
+                           pairAt(left, right, point.index) * bothLanes(1.0 - point.fraction));
   }
 
   float position = 0.0f;   ///< fractional read index

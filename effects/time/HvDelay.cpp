@@ -11,6 +11,7 @@
 #include "effects/base/LineReads.h"
 #include "effects/base/LineSizing.h"
 #include "effects/base/SlowestTempo.h"
+#include "effects/base/StateVariableFilterPair.h"
 #include "effects/time/DelayHighPass.h"
 #include "foundation/HvSystemInfo.h"
 
@@ -89,49 +90,51 @@ void HvDelay::processFrame(float*, float*) {}
 
 // Both process operations walk the heads alike: the read before the write,
 // each line's input the delayed sample times the feedback plus the input and
-// `guard`, then `output` of the frame's input and delayed samples.
+// `guard`, then `output` of the frame's input and delayed samples. The two
+// channels run side by side, each lane the one-channel arithmetic.
 template <typename Output>
 void HvDelay::runFrames(float* left, float* right, int frames, double guard, Output output) {
   if (frames < 1 || !linesReady()) return;
   const uint32_t length = lineLength;
   float* const lineL = lineLeft.data;
   float* const lineR = lineRight.data;
-  const double feedbackGain = static_cast<double>(feedback);
+  const DoublePair feedbackGain = bothLanes(static_cast<double>(feedback));
+  const DoublePair guards = bothLanes(guard);
+  // The heads in locals for the block: the line stores cannot move them.
+  GlidingReadHead reader = head;
+  uint32_t write = writeIndex;
   for (int n = 0; n < frames; ++n) {
-    head.wrapBelow(length);
-    if (writeIndex >= length) writeIndex %= length;
-    const ReadPoint point = head.readPoint(length);
-    const float delayedLeft = GlidingReadHead::read(lineL, point);
-    const float delayedRight = GlidingReadHead::read(lineR, point);
-    const double inLeft = static_cast<double>(left[n]);
-    const double inRight = static_cast<double>(right[n]);
-    lineL[writeIndex] = static_cast<float>(static_cast<double>(delayedLeft) * feedbackGain + inLeft + guard);
-    lineR[writeIndex] = static_cast<float>(static_cast<double>(delayedRight) * feedbackGain + inRight + guard);
-    output(left[n], right[n], delayedLeft, delayedRight);
-    if (++writeIndex >= length) writeIndex = 0;
-    head.position += head.increment;
+    reader.wrapBelow(length);
+    if (write >= length) write %= length;
+    const ReadPoint point = reader.readPoint(length);
+    const DoublePair delayed = GlidingReadHead::readBoth(lineL, lineR, point);
+    const DoublePair in = pairAt(left, right, n);
+    storePair(lineL, lineR, write, delayed * feedbackGain + in + guards);
+    storePair(left, right, n, output(in, delayed));
+    if (++write >= length) write = 0;
+    reader.position += reader.increment;
   }
+  head = reader;
+  writeIndex = write;
 }
 
 void HvDelay::process(float* left, float* right, int frames) {
-  const double wet = static_cast<double>(wetGain);
-  const double dry = static_cast<double>(dryGain);
-  const double straight = static_cast<double>(straightGain);
-  const double cross = static_cast<double>(width);
-  runFrames(left, right, frames, kOlderDenormalGuard, [&](float& outLeft, float& outRight, float dl, float dr) {
-    const double wetLeft = static_cast<double>(static_cast<float>(static_cast<double>(filterLeft.tick(dl)) * wet));
-    const double wetRight = static_cast<double>(static_cast<float>(static_cast<double>(filterRight.tick(dr)) * wet));
-    outLeft = static_cast<float>(straight * wetLeft + cross * wetRight + dry * static_cast<double>(outLeft));
-    outRight = static_cast<float>(straight * wetRight + cross * wetLeft + dry * static_cast<double>(outRight));
+  const DoublePair wet = bothLanes(static_cast<double>(wetGain));
+  const DoublePair dry = bothLanes(static_cast<double>(dryGain));
+  const DoublePair straight = bothLanes(static_cast<double>(straightGain));
+  const DoublePair cross = bothLanes(static_cast<double>(width));
+  StateVariableFilterPair filters(filterLeft, filterRight);
+  runFrames(left, right, frames, kOlderDenormalGuard, [&](DoublePair in, DoublePair delayed) {
+    const DoublePair wetted = roundedToFloats(filters.tick(delayed) * wet);
+    return straight * wetted + cross * swappedLanes(wetted) + dry * in;
   });
 }
 
 void HvDelay::processWet(float* left, float* right, int frames) {
-  const double straight = static_cast<double>(straightGain);
-  const double cross = static_cast<double>(width);
-  runFrames(left, right, frames, kNewerDenormalGuard, [&](float& outLeft, float& outRight, float dl, float dr) {
-    outLeft = static_cast<float>(straight * static_cast<double>(dl) + cross * static_cast<double>(dr));
-    outRight = static_cast<float>(straight * static_cast<double>(dr) + cross * static_cast<double>(dl));
+  const DoublePair straight = bothLanes(static_cast<double>(straightGain));
+  const DoublePair cross = bothLanes(static_cast<double>(width));
+  runFrames(left, right, frames, kNewerDenormalGuard, [&](DoublePair, DoublePair delayed) {
+    return straight * delayed + cross * swappedLanes(delayed);
   });
 }
 

@@ -10,6 +10,7 @@
 #include "effects/base/Glides.h"
 #include "effects/base/HeldValues.h"
 #include "effects/base/SoftSaturation.h"
+#include "effects/base/StateVariableFilterPair.h"
 #include "effects/time/DelayHighPass.h"
 #include "foundation/HvSystemInfo.h"
 
@@ -67,37 +68,41 @@ void HvTonalDelay::process(float* left, float* right, int frames) {
   if (!linesReady()) return;
   float* const lineL = lineLeft.data;
   float* const lineR = lineRight.data;
-  const double feedbackGain = static_cast<double>(feedback);
+  const DoublePair feedbackGain = bothLanes(static_cast<double>(feedback));
+  const DoublePair guard = bothLanes(kNewerDenormalGuard);
   const float wetTarget = heldUnit(wetGain);
   const float dryTarget = nanAsZero(levelTarget);
-  const double straight = static_cast<double>(straightGain);
-  const double cross = static_cast<double>(width);
+  const DoublePair straight = bothLanes(static_cast<double>(straightGain));
+  const DoublePair cross = bothLanes(static_cast<double>(width));
+  // The two channels side by side, each lane the one-channel arithmetic.
+  StateVariableFilterPair filters(filterLeft, filterRight);
+  // The heads and levels in locals for the block: the line stores cannot move them.
+  GlidingReadHead reader = head;
+  uint32_t write = writeIndex;
+  float wetNow = wetLevel;
+  float dryNow = dryLevel;
   for (int n = 0; n < frames; ++n) {
-    glideTowards(wetLevel, wetStep, wetTarget);
-    glideTowards(dryLevel, dryStep, dryTarget);
-    head.wrapBelow(kLineLength);
-    if (writeIndex >= kLineLength) writeIndex %= kLineLength;
-    const ReadPoint point = head.readPoint(kLineLength);
-    const float delayedLeft = GlidingReadHead::read(lineL, point);
-    const float delayedRight = GlidingReadHead::read(lineR, point);
-    const double wet = static_cast<double>(wetLevel);
-    const double inLeft = static_cast<double>(left[n]);
-    const double inRight = static_cast<double>(right[n]);
+    glideTowards(wetNow, wetStep, wetTarget);
+    glideTowards(dryNow, dryStep, dryTarget);
+    reader.wrapBelow(kLineLength);
+    if (write >= kLineLength) write %= kLineLength;
+    const ReadPoint point = reader.readPoint(kLineLength);
+    const DoublePair delayed = GlidingReadHead::readBoth(lineL, lineR, point);
+    const DoublePair wet = bothLanes(static_cast<double>(wetNow));
+    const DoublePair in = pairAt(left, right, n);
     // The wet level scales what enters the lines, and through the feedback every repeat.
-    const float enteringLeft = static_cast<float>(static_cast<double>(delayedLeft) * feedbackGain + inLeft + kNewerDenormalGuard);
-    const float enteringRight =
-        static_cast<float>(static_cast<double>(delayedRight) * feedbackGain + inRight + kNewerDenormalGuard);
-    lineL[writeIndex] = static_cast<float>(static_cast<double>(enteringLeft) * wet);
-    lineR[writeIndex] = static_cast<float>(static_cast<double>(enteringRight) * wet);
-    if (++writeIndex >= kLineLength) writeIndex = 0;
-    const double wetLeft = static_cast<double>(static_cast<float>(static_cast<double>(filterLeft.tick(delayedLeft)) * wet));
-    const double wetRight =
-        static_cast<double>(static_cast<float>(static_cast<double>(filterRight.tick(delayedRight)) * wet));
-    const double dry = static_cast<double>(dryLevel);
-    left[n] = static_cast<float>(cross * wetRight + straight * wetLeft + dry * inLeft);
-    right[n] = static_cast<float>(cross * wetLeft + straight * wetRight + dry * inRight);
-    head.position += head.increment;
+    const DoublePair entering = roundedToFloats(delayed * feedbackGain + in + guard);
+    storePair(lineL, lineR, write, entering * wet);
+    if (++write >= kLineLength) write = 0;
+    const DoublePair wetted = roundedToFloats(filters.tick(delayed) * wet);
+    const DoublePair dry = bothLanes(static_cast<double>(dryNow));
+    storePair(left, right, n, cross * swappedLanes(wetted) + straight * wetted + dry * in);
+    reader.position += reader.increment;
   }
+  head = reader;
+  writeIndex = write;
+  wetLevel = wetNow;
+  dryLevel = dryNow;
   clip(left, frames);
   clip(right, frames);
 }

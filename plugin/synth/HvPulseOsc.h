@@ -66,13 +66,18 @@ class HvPulseOsc : public HvAligned, public HvOscBase {
    * with the tick's last sample; then the tick's samples are rendered.
    */
   void tick() {
+    glideWidth();
+    render(context->tickLength, 0);
+  }
+
+  /** The first half of `tick`: the width's increment for the tick (or the target at once, when the step is tiny). */
+  void glideWidth() {
     const float step = (widthTarget - width) * context->smoothingRate;
     widthIncrement = step;
     if (std::fabs(step) < 1e-10f) {
       widthIncrement = 0.0f;
       width = widthTarget;
     }
-    render(context->tickLength, 0);
   }
 
   /**

@@ -201,8 +201,10 @@ void SynthVoices::updateSynthVoices() {
   const float pulseWidth = relaxed(inputs.pulseWidth);
   runSawBank(kSawA, sawOscA, voiceFreq);
   runSawBank(kSawB, sawOscB, detunedFreq);
+  sawBank_.render();
   runPulseBank(kPulseA, pulseOscA, voiceNote, pulseWidth);
   runPulseBank(kPulseB, pulseOscB, detunedNote, pulseWidth);
+  pulseBank_.render();
 
   // 8. Amplitude ramps reaching the envelope level with the tick's last sample.
   const float smoothingRate = context_.smoothingRate;
@@ -253,34 +255,49 @@ void SynthVoices::runBank(Bank bank, std::array<std::unique_ptr<Oscillator>, kVo
 
 void SynthVoices::runSawBank(Bank bank, std::array<std::unique_ptr<BlitSawOsc>, kVoiceCount>& oscillators,
                              const FloatVec8& frequencies) {
+  const auto render = [this](BlitSawOsc& saw) {
+    if (form_ == OscillatorForm::banks) {
+      sawBank_.add(saw);
+    } else {
+      saw.render();
+    }
+  };
   runBank(
       bank, oscillators,
-      [&frequencies](BlitSawOsc& saw, int i) {
+      [&frequencies, &render](BlitSawOsc& saw, int i) {
         saw.setFrequency(frequencies[i]);
         saw.restart();
-        saw.render();
+        render(saw);
       },
-      [&frequencies](BlitSawOsc& saw, int i) {
+      [&frequencies, &render](BlitSawOsc& saw, int i) {
         saw.setFrequency(frequencies[i]);
-        saw.render();
+        render(saw);
       });
 }
 
 void SynthVoices::runPulseBank(Bank bank,
                                std::array<std::unique_ptr<HvPulseOsc<kTickLength>>, kVoiceCount>& oscillators,
                                const FloatVec8& notes, float pulseWidth) {
+  const auto tick = [this](HvPulseOsc<kTickLength>& pulse) {
+    if (form_ == OscillatorForm::banks) {
+      pulse.glideWidth();
+      pulseBank_.add(pulse);
+    } else {
+      pulse.tick();
+    }
+  };
   runBank(
       bank, oscillators,
-      [&notes, pulseWidth](HvPulseOsc<kTickLength>& pulse, int i) {
+      [&notes, pulseWidth, &tick](HvPulseOsc<kTickLength>& pulse, int i) {
         pulse.setNote(notes[i]);
         pulse.setPulseWidth(pulseWidth);
         pulse.resetPhase();
-        pulse.tick();
+        tick(pulse);
       },
-      [&notes, pulseWidth](HvPulseOsc<kTickLength>& pulse, int i) {
+      [&notes, pulseWidth, &tick](HvPulseOsc<kTickLength>& pulse, int i) {
         pulse.setNote(notes[i]);
         pulse.setPulseWidth(pulseWidth);
-        pulse.tick();
+        tick(pulse);
       });
 }
 

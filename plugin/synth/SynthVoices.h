@@ -11,6 +11,7 @@
 #include "plugin/synth/BlitSawOsc.h"
 #include "plugin/synth/FloatVec.h"
 #include "plugin/synth/HvPulseOsc.h"
+#include "plugin/synth/OscillatorBanks.h"
 #include "plugin/synth/SynthInputs.h"
 
 #include "plugin/synth/HvSimpleMidiManager.h"
@@ -84,6 +85,16 @@ class SynthVoices {
    */
   FloatVec8 renderVoiceSample();
 
+  /** How the update renders the oscillators: together in the banks' lanes, or each on its own. */
+  enum class OscillatorForm { banks, oneByOne };
+  /** Both forms give the same samples; one by one is the reference. Not while the audio thread renders. */
+  void setOscillatorForm(OscillatorForm form) { form_ = form; }
+  /** The banks render with `kernels` from now on (tests force each form). Not while the audio thread renders. */
+  void useOscillatorKernels(const OscillatorKernels& kernels) {
+    sawBank_.useKernels(kernels);
+    pulseBank_.useKernels(kernels);
+  }
+
   SynthInputs inputs;  ///< written by the parameter entry
 
   // Filter envelope: level 0..1; the last velocity seen; ticks into the stage
@@ -149,4 +160,7 @@ class SynthVoices {
   const float* notes_;
   const float* velocities_;
   HvEffect* delay_;
+  OscillatorForm form_ = OscillatorForm::banks;
+  SawBank sawBank_;
+  PulseBank pulseBank_;
 };

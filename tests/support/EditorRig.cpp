@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "editor/BitmapCache.h"
+#include "foundation/HvZone.h"
 #include "editor/window/InstallPelkorEditor.h"
 #include "host/AdapterIdentity.h"
 #include "tests/support/SurfaceProbes.h"
@@ -90,10 +91,6 @@ int EditorRig::frameShownIn(const CRect& rect, long stripId, int frameHeight, CC
   return testing_support::frameShownIn(surface(), rect, *strip, frameHeight, ground);
 }
 
-}  // namespace testing_support
-
-namespace testing_support {
-
 HvControl* EditorRig::controlOf(long tag) const {
   HvFrame* shown = frame();
   if (shown == nullptr) return nullptr;
@@ -135,6 +132,12 @@ std::vector<float> EditorRig::lineSteps(const HvStepLine& line) {
   std::vector<float> steps;
   for (int i = 0; i < line.getSteps(); ++i) steps.push_back(line.getStep(i));
   return steps;
+}
+
+std::pair<int, int> EditorRig::zoneRange(const HvZoneHandlerInterface& zones) {
+  const std::vector<HvZone*>* list = zones.zoneList();
+  if (list == nullptr || list->empty() || list->front() == nullptr) return {-1, -1};
+  return {list->front()->getLow(), list->front()->getHigh()};
 }
 
 }  // namespace testing_support

@@ -18,6 +18,7 @@
 #include "platform/gui/vstgui/HeadlessWindowMaker.h"
 #include "platform/rtas/RtasHost.h"
 #include "plugin/HvUniClient.h"
+#include "foundation/HvZoneHandlerInterface.h"
 #include "widgets/lanes/HvStepLine.h"
 #include "widgets/lanes/HvTableXY.h"
 
@@ -85,6 +86,8 @@ class EditorRig {
   static void setLaneStep(HvTableXY& lane, int step, float value);
   /** The steps of a list or button line's current row. */
   static std::vector<float> lineSteps(const HvStepLine& line);
+  /** The first keys (steps) and last of the first zone the handler edits; {-1, -1} without one. */
+  static std::pair<int, int> zoneRange(const HvZoneHandlerInterface& zones);
 
  private:
   std::unique_ptr<RtasHost> host_;

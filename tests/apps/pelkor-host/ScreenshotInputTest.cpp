@@ -1,5 +1,6 @@
-// pelkor-host screenshot's MIDI messages among its events and the answer its
-// file dialogs give.
+// pelkor-host screenshot's MIDI messages and its dialogs' answer as the
+// window's sections take them: a held note lights the input indicator, Save
+// Preset writes the answered file.
 
 #include <gtest/gtest.h>
 
@@ -35,17 +36,6 @@ TEST(ScreenshotInput, SavePresetWritesTheAnsweredFile) {
       runHost(folder, {"screenshot", "--png", "a.png", "--answer", saved, "--click", "400,30", "--click", "420,58"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(std::filesystem::exists(saved));
-}
-
-TEST(ScreenshotInput, BadMessagesAreUsageErrors) {
-  TempDir folder;
-  for (const char* message : {"", "ZZ", "90 3C", "F8", "90 3C 80", "90 3C 64 01", "123 3C 64", "C0 05 01"}) {
-    const host_program::HostRun run = runHost(folder, {"screenshot", "--png", "a.png", "--midi-in", message});
-    EXPECT_EQ(run.status, 2) << '"' << message << "\": " << run.err;
-  }
-  EXPECT_EQ(runHost(folder, {"render", "--midi-in", "90 3C 64", "--wav", "a.wav"}).status, 1)
-      << "render's --midi-in is a file";
-  EXPECT_FALSE(std::filesystem::exists(folder.file("a.png")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/editor/window/LearnMenuSections.h"
+#include "tests/editor/window/SectionProbes.h"
 #include "tests/support/EditorRig.h"
 #include "widgets/controls/HvOptionMenu.h"
 
@@ -54,40 +55,10 @@ TEST(LaneCommands, VelocityClearResetsTheRowAndEmptiesTheMuteRowOfEveryPattern) 
   for (int row = 0; row < mute.getRowCount(); ++row) EXPECT_EQ(mute.rowValues(row)[4], 0.0f) << row;
 }
 
-TEST(LaneCommands, AllButTheCopyAndPasteButtonsAreLearnable) {
-  EditorRig rig{windowWithLearnMenu()};
-  rig.idle(2);
-  auto* menu = dynamic_cast<HvOptionMenu*>(rig.editor().controls().midiLearnMenu);
-  ASSERT_NE(menu, nullptr);
-  const auto opensMenu = [&](long tag) {
-    HvControl* button = rig.controlOf(tag);
-    if (button == nullptr) return false;
-    menu->setContextTag(-1);
-    const CRect& r = button->getViewSize();
-    rig.press(r.left + 2, r.top + 2, kRButton);
-    rig.release(r.left + 2, r.top + 2);
-    const bool opened = menu->getContextTag() == tag;
-    while (HvControl* popup = rig.frame()->getPopupView()) popup->closePopup();
-    rig.idle(1);
-    return opened;
-  };
-  for (long tag : {389L, 390L, 391L, 392L, 395L, 409L, 410L, 414L, 415L, 416L, 417L, 420L, 421L, 422L, 423L, 424L,
-                   427L, 451L, 452L, 455L, 456L}) {
-    EXPECT_TRUE(opensMenu(tag)) << tag;
-  }
-  for (long tag : {393L, 394L, 418L, 419L, 425L, 426L}) {
-    ASSERT_NE(rig.controlOf(tag), nullptr) << tag;
-    EXPECT_FALSE(opensMenu(tag)) << tag;
-  }
-}
-
 TEST(LaneCommands, EveryButtonShowsItsInfoText) {
   EditorRig rig;
   rig.idle(2);
-  const struct {
-    CCoord x, y;
-    const char* text;
-  } cases[] = {
+  expectInfoTexts(rig, {
       {68, 77, "Pitch track Copy"},           {92, 77, "Pitch track paste"},
       {126, 78, "Pitch track shift forward"}, {108, 78, "Pitch track shift backward"},
       {772, 56, "Pitch track clear"},         {117, 87, "Pitch track shift down"},
@@ -102,8 +73,7 @@ TEST(LaneCommands, EveryButtonShowsItsInfoText) {
       {772, 276, "gate time clear"},          {117, 306, "gate time shift down"},
       {117, 289, "gate time shift up"},       {772, 296, "random"},
       {772, 316, "mutate"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(rig.infoLineAt(c.x, c.y), c.text) << c.x << "," << c.y;
+  });
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
+#include "editor/BitmapCache.h"
 #include "platform/rtas/HostConnection.h"
+#include "tests/editor/window/SectionProbes.h"
 #include "tests/support/EditorRig.h"
+#include "tests/support/SurfaceProbes.h"
 #include "widgets/controls/HvOptionMenu.h"
 #include "widgets/views/HvTableView.h"
 
@@ -24,12 +28,6 @@ constexpr CColor kOutline{64, 127, 86, 255};
 
 CRect stepOf(const CRect& lane, int step) {
   return CRect(lane.left + 18 * step, lane.top, lane.left + 18 * step + 18, lane.bottom);
-}
-
-std::string menuText(HvControl* control) {
-  char text[256] = {};
-  dynamic_cast<HvOptionMenu&>(*control).getCurrent(text, sizeof text);
-  return text;
 }
 
 TEST(RootKey, OpensOnItsFrameAndADragUpIsAnEditOfHostControlTwo) {
@@ -51,6 +49,11 @@ TEST(RootKey, OpensOnItsFrameAndADragUpIsAnEditOfHostControlTwo) {
     sent = sent || entry.event == ControlEvent::send;
   }
   EXPECT_TRUE(sent);
+
+  // It follows the plug-in: automation to the top shows C 4, the last frame.
+  rig.plugin().setParameter(0, 1.0f);
+  rig.idle(2);
+  EXPECT_EQ(rig.frameShownIn(kRootKey, 1063, 75), 48);
 }
 
 TEST(ScaleMenu, APickedScaleReachesTheHostAndTheArrowsStepOnTheirRelease) {
@@ -67,7 +70,8 @@ TEST(ScaleMenu, APickedScaleReachesTheHostAndTheArrowsStepOnTheirRelease) {
   HostConnection::get().clearControlLog();
   rig.click(list.left + 20, list.top + 6 + 14 * 14 + 7);  // row 14, "Blues"
   rig.idle(2);
-  EXPECT_EQ(rig.plugin().storedValue(1), 0.41190471f);
+  EXPECT_NEAR(rig.plugin().storedValue(1), 0.41190471f, kProductRounding);
+  EXPECT_EQ(rig.plugin().record(1).integerValue(), 14);
   EXPECT_EQ(menuText(menu), "Blues");
   bool hostSaw = false;
   for (const ControlLogEntry& entry : HostConnection::get().controlLog()) hostSaw = hostSaw || entry.control == 3;
@@ -90,6 +94,24 @@ TEST(ScaleMenu, APickedScaleReachesTheHostAndTheArrowsStepOnTheirRelease) {
   rig.idle(2);
   EXPECT_EQ(menuText(menu), "Spanish 8 tone");
   EXPECT_EQ(rig.plugin().record(1).integerValue(), 33);
+}
+
+TEST(ScaleMenu, TheArrowsDrawOnlyInsideTheirElevenPixels) {
+  // Their bitmaps are 16 pixels wide: the five beyond each arrow stay the window's background.
+  EditorRig rig;
+  rig.idle(2);
+  const CBitmap* background = BitmapCache::instance().get(1000);
+  ASSERT_NE(background, nullptr);
+  for (const CRect& beyond : {CRect(67, 100, 68, 111), CRect(151, 100, 156, 111)}) {
+    for (int y = static_cast<int>(beyond.top); y < beyond.bottom; ++y) {
+      for (int x = static_cast<int>(beyond.left); x < beyond.right; ++x) {
+        const CColor want = background->picture().at(x, y);
+        const CColor got = testing_support::surfacePixel(rig.surface(), x, y);
+        EXPECT_TRUE(std::abs(want.red - got.red) + std::abs(want.green - got.green) + std::abs(want.blue - got.blue) <= 6)
+            << x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST(ScaleMenu, FollowsTheEngineIndexHeldToItsEntries) {
@@ -148,14 +170,10 @@ TEST(PitchLockRow, AClickTogglesTheLockAtThatStep) {
 TEST(PitchSection, InfoTextsShowWhileTheMouseRests) {
   EditorRig rig;
   rig.idle(2);
-  const struct {
-    CCoord x, y;
-    const char* text;
-  } cases[] = {
+  expectInfoTexts(rig, {
       {35, 100, "rootkey selector"}, {100, 106, "scale selector"}, {84, 130, "recording mode"},
       {300, 90, "pitch sequencer"},  {300, 139, "pitch lock sequencer"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(rig.infoLineAt(c.x, c.y), c.text) << c.text;
+  });
   EXPECT_EQ(rig.infoLineAt(300, 129), "") << "the note names have none";
 }
 

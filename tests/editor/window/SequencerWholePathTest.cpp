@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/AdapterIdentity.h"
-#include "platform/rtas/MidiPacket.h"
+#include "tests/editor/window/SectionProbes.h"
 #include "tests/support/EditorRig.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/SmfReader.h"
@@ -42,13 +42,6 @@ Notes renderNotes(testing_support::TempDir& folder, const std::vector<std::strin
   return notes;
 }
 
-/** The rig playing with E1 held, as the render holds it, so the pattern it shows is the one that plays. */
-void holdE1(EditorRig& rig) {
-  rig.host().setPlaying(true);
-  rig.hosted().deliverMidi(makeMidiPacket(0x90, 40, 100));
-  rig.idle(200);
-}
-
 /** Keys per tick. */
 std::map<std::uint32_t, std::vector<std::uint32_t>> byTick(const Notes& notes) {
   std::map<std::uint32_t, std::vector<std::uint32_t>> ticks;
@@ -56,24 +49,8 @@ std::map<std::uint32_t, std::vector<std::uint32_t>> byTick(const Notes& notes) {
   return ticks;
 }
 
-TEST(SequencerWholePath, AClickOnPitchStepZeroMovesThatStepsNotesOnly) {
-  EditorRig rig;
-  holdE1(rig);
-  HvTableXY& lane = rig.plugin().sequencerLanes.pitchLane;
-  ASSERT_EQ(rig.plugin().record(1).integerValue(), 0) << "a chromatic scale: degrees are semitones";
-  const float before = EditorRig::laneRow(lane)[0];
-  rig.click(180, 66);
-  const float after = EditorRig::laneRow(lane)[0];
-  const auto* view = dynamic_cast<HvTableView*>(rig.controlOf(397));
-  ASSERT_NE(view, nullptr);
-  EXPECT_NEAR(after, -12.0f + 24.0f * view->yToValue(66), 1.0f) << "the whole step under the mouse";
-  const int shift = static_cast<int>(after - before);
-  ASSERT_NE(shift, 0);
-
-  testing_support::TempDir folder;
-  ASSERT_EQ(rig.hosted().saveChunkToFile(kSessionChunkId, folder.file("session.bin")), "");
-  const Notes plain = renderNotes(folder, {});
-  const Notes moved = renderNotes(folder, {"--session-in", "session.bin"});
+/** Every note of `moved` at its plain tick, step 0's (the first) moved by `shift`, some others not moved. */
+void expectStepZeroMoved(const Notes& plain, const Notes& moved, int shift) {
   ASSERT_FALSE(plain.empty());
   ASSERT_EQ(moved.size(), plain.size());
   int shifted = 0;
@@ -88,29 +65,75 @@ TEST(SequencerWholePath, AClickOnPitchStepZeroMovesThatStepsNotesOnly) {
   EXPECT_LT(shifted, static_cast<int>(plain.size()));
 }
 
+/** No note of `muted` at step 0's (the first) tick; every other tick of it as in `plain`, most of them there. */
+void expectStepZeroSilent(const Notes& plainNotes, const Notes& mutedNotes) {
+  const auto plain = byTick(plainNotes);
+  const auto muted = byTick(mutedNotes);
+  ASSERT_FALSE(plain.empty());
+  EXPECT_EQ(muted.count(plain.begin()->first), 0u) << "step 0 is silent";
+  for (const auto& [tick, keys] : muted) {
+    const auto found = plain.find(tick);
+    ASSERT_NE(found, plain.end()) << tick;
+    EXPECT_EQ(found->second, keys) << tick;
+  }
+  EXPECT_GT(muted.size(), plain.size() / 2) << "only step 0's repetitions are silent";
+}
+
+TEST(SequencerWholePath, AClickOnPitchStepZeroMovesThatStepsNotesOnly) {
+  EditorRig rig;
+  playHoldingE1(rig);
+  HvTableXY& lane = rig.plugin().sequencerLanes.pitchLane;
+  ASSERT_EQ(rig.plugin().record(1).integerValue(), 0) << "a chromatic scale: degrees are semitones";
+  const float before = EditorRig::laneRow(lane)[0];
+  rig.click(180, 66);
+  const float after = EditorRig::laneRow(lane)[0];
+  const auto* view = dynamic_cast<HvTableView*>(rig.controlOf(397));
+  ASSERT_NE(view, nullptr);
+  EXPECT_NEAR(after, -12.0f + 24.0f * view->yToValue(66), 1.0f) << "the whole step under the mouse";
+  const int shift = static_cast<int>(after - before);
+  ASSERT_NE(shift, 0);
+
+  testing_support::TempDir folder;
+  ASSERT_EQ(rig.hosted().saveChunkToFile(kSessionChunkId, folder.file("session.bin")), "");
+  expectStepZeroMoved(renderNotes(folder, {}), renderNotes(folder, {"--session-in", "session.bin"}), shift);
+}
+
 TEST(SequencerWholePath, AClickOnTheMuteRowSilencesThatStep) {
   EditorRig rig;
-  holdE1(rig);
+  playHoldingE1(rig);
   rig.click(181, 241);
   ASSERT_EQ(EditorRig::lineSteps(rig.plugin().sequencerLanes.muteLane)[0], 1.0f);
 
   testing_support::TempDir folder;
   ASSERT_EQ(rig.hosted().saveChunkToFile(kSessionChunkId, folder.file("session.bin")), "");
-  const auto plain = byTick(renderNotes(folder, {}));
-  const auto muted = byTick(renderNotes(folder, {"--session-in", "session.bin"}));
-  ASSERT_FALSE(plain.empty());
-  const std::uint32_t firstStep = plain.begin()->first;
-  EXPECT_EQ(muted.count(firstStep), 0u) << "step 0 is silent";
-  int silent = 0;
-  for (const auto& [tick, keys] : plain) {
-    const auto found = muted.find(tick);
-    if (found == muted.end()) {
-      ++silent;
-    } else {
-      EXPECT_EQ(found->second, keys) << tick;
-    }
-  }
-  EXPECT_LT(silent, static_cast<int>(plain.size()) / 2) << "only step 0's repetitions";
+  expectStepZeroSilent(renderNotes(folder, {}), renderNotes(folder, {"--session-in", "session.bin"}));
+}
+
+TEST(SequencerWholePath, TheHostProgramsScreenshotClickIsWhatItsRenderPlays) {
+  testing_support::TempDir folder;
+  const testing_support::ProgramRun shot = testing_support::runProgram(
+      PELKOR_HOST_PROGRAM, folder,
+      {"screenshot", "--png", "window.png", "--seconds", "1", "--notes", "E1", "--click", "180,66", "--session-out",
+       "pitch.bin"});
+  ASSERT_EQ(shot.status, 0) << shot.err;
+  const testing_support::ProgramRun muteShot = testing_support::runProgram(
+      PELKOR_HOST_PROGRAM, folder,
+      {"screenshot", "--png", "window.png", "--seconds", "1", "--notes", "E1", "--click", "181,241", "--session-out",
+       "mute.bin"});
+  ASSERT_EQ(muteShot.status, 0) << muteShot.err;
+
+  // The same click in the rig tells the value under the mouse.
+  EditorRig rig;
+  playHoldingE1(rig);
+  HvTableXY& lane = rig.plugin().sequencerLanes.pitchLane;
+  const float before = EditorRig::laneRow(lane)[0];
+  rig.click(180, 66);
+  const int shift = static_cast<int>(EditorRig::laneRow(lane)[0] - before);
+  ASSERT_NE(shift, 0);
+
+  const Notes plain = renderNotes(folder, {});
+  expectStepZeroMoved(plain, renderNotes(folder, {"--session-in", "pitch.bin"}), shift);
+  expectStepZeroSilent(plain, renderNotes(folder, {"--session-in", "mute.bin"}));
 }
 
 }  // namespace

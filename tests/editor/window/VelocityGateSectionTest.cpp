@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/editor/window/SectionProbes.h"
 #include "tests/support/EditorRig.h"
 #include "widgets/base/HvControl.h"
 
@@ -80,14 +81,10 @@ TEST(MuteRow, AClickMutesTheStepInTheCurrentPattern) {
 TEST(VelocityGateSection, InfoTextsShowWhileTheMouseRests) {
   EditorRig rig;
   rig.idle(2);
-  const struct {
-    CCoord x, y;
-    const char* text;
-  } cases[] = {
+  expectInfoTexts(rig, {
       {300, 200, "velocity sequencer"}, {300, 310, "gate time sequencer"}, {300, 241, " mute sequencer"},
       {860, 420, "gate time action"},   {930, 420, "velocity gate action"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(rig.infoLineAt(c.x, c.y), c.text) << c.text;
+  });
   EXPECT_EQ(rig.infoLineAt(300, 356), "") << "the gate-time values have none";
 }
 

@@ -101,9 +101,15 @@ TEST(EngineHandshake, WriterWaitsForTheRunningBlockToEnd) {
     EngineWriterGuard guard = h.hold(EngineWriterGuard::kUnbounded);
     writerIn.store(guard.held());
   });
+  // A loaded machine may start the writer's thread late: wait for its request
+  // (raised before it waits), then give it time to get in if it wrongly could.
+  const auto deadline = steady_clock::now() + std::chrono::seconds(10);
+  while (h.processRequest.load() == 0 && steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(milliseconds(1));
+  }
+  EXPECT_EQ(h.processRequest.load(), 1) << "the waiting writer's request is up";
   std::this_thread::sleep_for(milliseconds(30));
   EXPECT_FALSE(writerIn.load());
-  EXPECT_EQ(h.processRequest.load(), 1) << "the waiting writer's request is up";
   leaveEngineBlock(h.audioBusy);
   writer.join();
   EXPECT_TRUE(writerIn.load());

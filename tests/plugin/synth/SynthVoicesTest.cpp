@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -393,6 +394,46 @@ TEST(SynthVoicesAtAnotherRate, TakeTheContextsRateForTheFilter) {
   voices.updateSynthVoices();
   EXPECT_EQ(voices.ampEnvState[0], kEnvelopeIdle);
   EXPECT_FLOAT_EQ(voices.inputs.filterRadiansPerSample.load(), 6.283185f / 48000.0f);
+}
+
+// The voices with their oscillators in the banks and one by one, fed the
+// same notes: chords start, are stolen and released, across the range.
+TEST(SynthVoicesOscillatorForms, BanksAndOneByOneGiveTheSameSamples) {
+  std::vector<const OscillatorKernels*> forms = {&portableOscillatorKernels()};
+  if (avx2OscillatorKernels() != nullptr) forms.push_back(avx2OscillatorKernels());
+  for (const OscillatorKernels* kernels : forms) {
+    EngineContext system(44100.0f);
+    HvVoiceManager bankedNotes;
+    HvVoiceManager ownNotes;
+    SynthVoices banked(system, bankedNotes, nullptr);
+    SynthVoices own(system, ownNotes, nullptr);
+    banked.useOscillatorKernels(*kernels);
+    own.setOscillatorForm(SynthVoices::OscillatorForm::oneByOne);
+    for (SynthVoices* voices : {&banked, &own}) {
+      voices->inputs.setWave(0.4f);
+      voices->inputs.setDetune(0.7f);
+      voices->inputs.setAmpRelease(0.2f);
+      voices->inputs.setResonance(0.8f);
+    }
+    for (int t = 0; t < 3000; ++t) {
+      if (t % 37 == 0) {
+        const int note = 6 + (t * 7) % 121;
+        const int velocity = (t / 37) % 3 == 2 ? 0 : 30 + t % 97;
+        for (HvVoiceManager* notes : {&bankedNotes, &ownNotes}) notes->noteEvent(note, velocity);
+      }
+      if (t % 500 == 499) {
+        for (HvVoiceManager* notes : {&bankedNotes, &ownNotes}) notes->reset();
+      }
+      banked.updateSynthVoices();
+      own.updateSynthVoices();
+      for (int n = 0; n < 32; ++n) {
+        system.tickCounter = n;
+        const FloatVec8 a = banked.renderVoiceSample();
+        const FloatVec8 b = own.renderVoiceSample();
+        ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << kernels->name << " kernels, tick " << t << " sample " << n;
+      }
+    }
+  }
 }
 
 bool normal(float x) { return std::isfinite(x) && std::fpclassify(x) != FP_SUBNORMAL; }

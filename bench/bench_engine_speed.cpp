@@ -1,0 +1,230 @@
+// The synthesizer's oscillator banks against rendering each oscillator on
+// its own (the reference form), at 44.1 kHz: the two oscillator kinds (the
+// sixteen saws or pulses of eight voices, one tick per iteration), the
+// eight voices alone (update and 32 samples), and the whole engine block in
+// 512-frame host blocks with eight voices sounding and the delay on; then
+// the block with one voice sounding, with the synthesizer on and no voice
+// sounding, and with the synthesizer off (the sequencer's MIDI only). Each
+// reports seconds of audio per CPU second; the program ends with the banks'
+// gain over the reference and the silent synthesizer's cost over the
+// synthesizer off.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/ScratchSettings.h"
+#include "foundation/HvSystemInfo.h"
+#include "platform/vst/AEffect.h"
+#include "platform/vst/VstOpcodes.h"
+#include "platform/vst/VstTimeInfo.h"
+#include "plugin/HvUniClient.h"
+#include "plugin/synth/OscillatorBanks.h"
+#include "plugin/synth/SynthVoices.h"
+
+namespace {
+
+ScratchSettings scratchSettings;
+
+constexpr float kRate = 44100.0f;
+constexpr int kFrames = 512;
+constexpr int kTick = 32;
+constexpr int kChord[8] = {40, 52, 60, 64, 67, 72, 76, 79};
+
+using Form = SynthVoices::OscillatorForm;
+
+const char* nameOf(Form form) { return form == Form::banks ? "banks" : "oneByOne"; }
+
+void reportAudioRate(benchmark::State& state, double samplesPerIteration) {
+  const double seconds = static_cast<double>(state.iterations()) * samplesPerIteration / kRate;
+  state.counters["audio_s_per_cpu_s"] = benchmark::Counter(seconds, benchmark::Counter::kIsRate);
+}
+
+struct Context : HvSystemInfo {
+  Context() : HvSystemInfo(4, nullptr, nullptr) {
+    setTickLength(kTick);
+    setSampleRate(kRate);
+  }
+};
+
+// Sixteen saws, at the chord's notes and detuned copies, one tick each per iteration.
+void sawTicks(benchmark::State& state, Form form) {
+  Context context;
+  std::vector<std::unique_ptr<BlitSawOsc>> saws;
+  for (int i = 0; i < kLaneCount; ++i) {
+    saws.push_back(std::make_unique<BlitSawOsc>(&context));
+    saws.back()->setFrequency(context.noteToFrequency(static_cast<float>(kChord[i % 8]) + 0.1f * (i / 8)));
+  }
+  SawBank bank;
+  for (auto _ : state) {
+    for (auto& saw : saws) {
+      if (form == Form::banks) {
+        bank.add(*saw);
+      } else {
+        saw->render();
+      }
+    }
+    bank.render();
+    benchmark::DoNotOptimize(saws[0]->buffer);
+  }
+  reportAudioRate(state, kTick);
+}
+
+void pulseTicks(benchmark::State& state, Form form) {
+  Context context;
+  std::vector<std::unique_ptr<PulseBank::Pulse>> pulses;
+  for (int i = 0; i < kLaneCount; ++i) {
+    pulses.push_back(std::make_unique<PulseBank::Pulse>(&context));
+    pulses.back()->gain = 0.4f;
+    pulses.back()->setNote(static_cast<float>(kChord[i % 8]) + 0.1f * (i / 8));
+    pulses.back()->setPulseWidth(0.3f);
+  }
+  PulseBank bank;
+  for (auto _ : state) {
+    for (auto& pulse : pulses) {
+      if (form == Form::banks) {
+        pulse->glideWidth();
+        bank.add(*pulse);
+      } else {
+        pulse->tick();
+      }
+    }
+    bank.render();
+    benchmark::DoNotOptimize(pulses[0]->buffer);
+  }
+  reportAudioRate(state, kTick);
+}
+
+// The eight voices sounding a held chord, saws and pulses in the mix, the filter sweeping.
+void voiceTicks(benchmark::State& state, Form form) {
+  Context context;
+  HvVoiceManager manager;
+  for (int note : kChord) manager.noteEvent(note, 120);
+  SynthVoices voices(context, manager, nullptr);
+  voices.setOscillatorForm(form);
+  voices.inputs.setWave(0.3f);
+  voices.inputs.setResonance(0.6f);
+  voices.inputs.setCutoff(0.3f);
+  voices.inputs.setPeak(0.9f);
+  voices.inputs.setFilterAttack(0.5f);
+  voices.inputs.setFilterDecay(0.8f);
+  voices.inputs.setAmpSustain(0.8f);
+  float total = 0.0f;
+  for (auto _ : state) {
+    voices.updateSynthVoices();
+    for (int n = 0; n < kTick; ++n) {
+      context.tickCounter = n;
+      total += sum(voices.renderVoiceSample());
+    }
+    benchmark::DoNotOptimize(total);
+  }
+  reportAudioRate(state, kTick);
+}
+
+// A host that answers without allocating: realtime, a transport that runs on, every event list taken.
+VstTimeInfo hostTime{};
+
+VstIntPtr benchHost(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void*, float) {
+  switch (opcode) {
+    case audioMasterVersion: return 2400;
+    case audioMasterGetCurrentProcessLevel: return kVstProcessLevelRealtime;
+    case audioMasterGetTime: return reinterpret_cast<VstIntPtr>(&hostTime);
+    case audioMasterProcessEvents: return 1;
+    default: return 0;
+  }
+}
+
+int soundingVoices(HvUniClient& plugin) {
+  int sounding = 0;
+  for (int voice = 0; voice < SynthVoices::kVoiceCount; ++voice) sounding += plugin.synthVoices->ampEnvLevel[voice] > 0.0f;
+  return sounding;
+}
+
+// The whole block with `voices` of the chord held (the voice manager's
+// notes, not the sequencer's) and the delay on; the synthesizer off when `synthOn` is false.
+void blocks(benchmark::State& state, Form form, int voices, bool synthOn) {
+  hostTime = VstTimeInfo{};
+  hostTime.sampleRate = kRate;
+  hostTime.tempo = 120.0;
+  hostTime.flags = kVstTransportPlaying | kVstPpqPosValid | kVstTempoValid;
+  auto plugin = std::make_unique<HvUniClient>(&benchHost);
+  plugin->setSampleRate(kRate);
+  plugin->resume();
+  plugin->setParameter(513, synthOn ? 1.0f : 0.0f);
+  plugin->setParameter(35, 0.6f);  // the delay audible
+  plugin->setParameter(25, 0.8f);  // sustain: the chord keeps sounding
+  plugin->synthVoices->setOscillatorForm(form);
+  for (int i = 0; i < voices; ++i) plugin->voiceManager->noteEvent(kChord[i], 110);
+
+  std::vector<float> left(kFrames);
+  std::vector<float> right(kFrames);
+  float* outputs[2] = {left.data(), right.data()};
+  const double beatsPerBlock = kFrames * hostTime.tempo / 60.0 / kRate;
+  for (int warmUp = 0; warmUp < 20; ++warmUp) {
+    plugin->processReplacing(nullptr, outputs, kFrames);
+    hostTime.ppqPos += beatsPerBlock;
+  }
+  if (synthOn && soundingVoices(*plugin) != voices) state.SkipWithError("the chord does not sound as asked");
+  for (auto _ : state) {
+    plugin->processReplacing(nullptr, outputs, kFrames);
+    hostTime.ppqPos += beatsPerBlock;
+    benchmark::DoNotOptimize(left.data());
+    benchmark::DoNotOptimize(right.data());
+  }
+  reportAudioRate(state, kFrames);
+  state.counters["voices"] = synthOn ? soundingVoices(*plugin) : 0;
+}
+
+void registerAll() {
+  for (Form form : {Form::banks, Form::oneByOne}) {
+    const std::string suffix = std::string("/") + nameOf(form);
+    benchmark::RegisterBenchmark(("Saws16" + suffix).c_str(), sawTicks, form);
+    benchmark::RegisterBenchmark(("Pulses16" + suffix).c_str(), pulseTicks, form);
+    benchmark::RegisterBenchmark(("EightVoices" + suffix).c_str(), voiceTicks, form);
+    benchmark::RegisterBenchmark(("BlockEightVoicesDelay" + suffix).c_str(), blocks, form, 8, true);
+    benchmark::RegisterBenchmark(("BlockOneVoice" + suffix).c_str(), blocks, form, 1, true);
+  }
+  benchmark::RegisterBenchmark("BlockSynthOnNoVoice", blocks, Form::banks, 0, true);
+  benchmark::RegisterBenchmark("BlockSynthOff", blocks, Form::banks, 0, false);
+}
+
+// The console's table, and each run's audio rate kept for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      const auto rate = run.counters.find("audio_s_per_cpu_s");
+      if (rate != run.counters.end()) rates[run.benchmark_name()] = rate->second.value;
+    }
+  }
+  std::map<std::string, double> rates;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  registerAll();
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nkernels: %s\n", chosenOscillatorKernels().name);
+  std::printf("%-24s %14s %14s %8s\n", "audio s per CPU s", "banks", "one by one", "ratio");
+  for (const char* name : {"Saws16", "Pulses16", "EightVoices", "BlockEightVoicesDelay", "BlockOneVoice"}) {
+    const auto banks = reporter.rates.find(std::string(name) + "/banks");
+    const auto own = reporter.rates.find(std::string(name) + "/oneByOne");
+    if (banks == reporter.rates.end() || own == reporter.rates.end()) continue;
+    std::printf("%-24s %14.1f %14.1f %7.2fx\n", name, banks->second, own->second, banks->second / own->second);
+  }
+  const auto silent = reporter.rates.find("BlockSynthOnNoVoice");
+  const auto off = reporter.rates.find("BlockSynthOff");
+  if (silent != reporter.rates.end() && off != reporter.rates.end()) {
+    std::printf("synthesizer off: %.1f audio s per CPU s; on with no voice: %.1f, costing %.2fx the off block\n",
+                off->second, silent->second, off->second / silent->second);
+  }
+  benchmark::Shutdown();
+  return 0;
+}
