@@ -84,6 +84,8 @@ TEST(SideBySide, OneCallEqualsSingleFramesAndChannelsStayApart) {
       {"HvDelay", ProcessOperation::full, true, {}},
       {"HvDelay", ProcessOperation::wet, true, {}},
       {"HvTonalDelay", ProcessOperation::full, true, {}},
+      {"HvChorus", ProcessOperation::full, false, {}},
+      {"HvChorus", ProcessOperation::wet, false, {}},
   };
   for (const SideBySideCase& c : cases) {
     const std::string what = std::string(c.key) + (c.operation == ProcessOperation::wet ? " wet" : " full");
