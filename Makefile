@@ -3,9 +3,10 @@ JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 SANITIZE_DIR := build/sanitize
 FUZZ_DIR := build/fuzz
+TSAN_DIR := build/tsan
 CMAKE_FLAGS := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DPELKOR_WERROR=ON
 
-.PHONY: all deps build build-release build-sanitize build-fuzz test demo bench clean
+.PHONY: all deps build build-release build-sanitize build-fuzz build-tsan test test-tsan fuzz-long demo bench clean
 
 all: build-release
 
@@ -22,6 +23,10 @@ $(SANITIZE_DIR)/build.ninja: | deps
 $(FUZZ_DIR)/build.ninja: | deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DPELKOR_FUZZ=ON
 
+# Every test program under ThreadSanitizer (g++; see tools/tsan.supp).
+$(TSAN_DIR)/build.ninja: | deps
+	cmake -S . -B $(TSAN_DIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DPELKOR_TSAN=ON -DPELKOR_BENCHMARKS=OFF
+
 build-release: deps $(RELEASE_DIR)/build.ninja
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
@@ -31,10 +36,24 @@ build-sanitize: deps $(SANITIZE_DIR)/build.ninja
 build-fuzz: deps $(FUZZ_DIR)/build.ninja
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 
+build-tsan: deps $(TSAN_DIR)/build.ninja
+	cmake --build $(TSAN_DIR) -j $(JOBS)
+
 build: build-release build-sanitize build-fuzz
 
 test: build
 	@bash tools/run-tests.sh $(FUZZ_DIR) $(RELEASE_DIR) $(SANITIZE_DIR)
+
+# Every test under ThreadSanitizer, the four-thread stress for STRESS_ROUNDS rounds.
+STRESS_ROUNDS ?= 20
+test-tsan: build-tsan
+	@PELKOR_STRESS_ROUNDS=$(STRESS_ROUNDS) bash tools/run-tests.sh $(TSAN_DIR)
+
+# Every fuzz target for FUZZ_RUNS inputs (or FUZZ_SECONDS), all at once, one core each.
+FUZZ_RUNS ?= 1000000
+FUZZ_SECONDS ?= 86400
+fuzz-long: build-fuzz
+	@bash tools/fuzz-long.sh $(FUZZ_DIR) $(FUZZ_RUNS) $(FUZZ_SECONDS) $(JOBS)
 
 # Only what the demo runs: the plug-in module and pelkor-host, no tests or benchmarks.
 demo: deps $(RELEASE_DIR)/build.ninja

@@ -1,6 +1,7 @@
 #include "foundation/HvChunk.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 
@@ -15,13 +16,26 @@ constexpr int64_t kMaxWords = std::numeric_limits<int32_t>::max();
 
 }  // namespace
 
+// The words left, computed here rather than through the header's inline
+// wordsLeft: every word read and written passes through this file, and the
+// copy of an inline function the linker keeps may be any file's (the fuzz
+// build traces comparisons everywhere but here).
+int64_t HvChunk::wordsAfterCursor() const { return cursor_ < capacity_ ? capacity_ - cursor_ : 0; }
+
 HvChunk::HvChunk() = default;
 
 HvChunk::~HvChunk() = default;
 
 void HvChunk::allocate(int32_t wordCount) {
   const int32_t count = std::max(wordCount, 0);
-  owned_ = std::make_unique<uint32_t[]>(static_cast<size_t>(count));
+  // A long-lived chunk written again (the host's session chunk, the snapshot)
+  // keeps its buffer when the new image fits and is no less than half of it.
+  if (owned_ != nullptr && count <= ownedWords_ && count >= ownedWords_ / 2) {
+    std::fill(owned_.get(), owned_.get() + count, 0u);
+  } else {
+    owned_ = std::make_unique<uint32_t[]>(static_cast<size_t>(count));
+    ownedWords_ = count;
+  }
   data_ = reinterpret_cast<const unsigned char*>(owned_.get());
   capacity_ = count;
   loaded_ = false;
@@ -32,12 +46,14 @@ void HvChunk::attachBuffer(std::unique_ptr<uint32_t[]> words, int32_t wordCount)
   owned_ = std::move(words);
   data_ = reinterpret_cast<const unsigned char*>(owned_.get());
   capacity_ = owned_ ? std::max(wordCount, 0) : 0;
+  ownedWords_ = capacity_;
   loaded_ = owned_ != nullptr;
   overrun_ = false;
 }
 
 void HvChunk::attachExternal(const void* bytes, int32_t wordCount) {
   owned_.reset();
+  ownedWords_ = 0;
   data_ = static_cast<const unsigned char*>(bytes);
   capacity_ = bytes != nullptr ? std::max(wordCount, 0) : 0;
   loaded_ = bytes != nullptr;
@@ -53,6 +69,7 @@ void HvChunk::resetForCounting() {
 
 void HvChunk::swapContent(HvChunk& other) noexcept {
   std::swap(owned_, other.owned_);
+  std::swap(ownedWords_, other.ownedWords_);
   std::swap(data_, other.data_);
   std::swap(capacity_, other.capacity_);
   std::swap(cursor_, other.cursor_);
@@ -115,6 +132,16 @@ void HvChunk::writeFloat(float value) {
   if (uint32_t* word = reserveWords(1)) *word = floatToWord(value);
 }
 
+void HvChunk::writeFloats(const float* values, int32_t count) {
+  uint32_t* words = reserveWords(count);
+  if (words == nullptr) return;
+  for (int32_t i = 0; i < count; ++i) {
+    const float value =
+        values != nullptr ? std::atomic_ref<float>(const_cast<float&>(values[i])).load(std::memory_order_relaxed) : 0.0f;
+    words[i] = floatToWord(value);
+  }
+}
+
 void HvChunk::writeString(const char* text) {
   const size_t length = text != nullptr ? std::strlen(text) : 0;
   if (length > static_cast<size_t>(kMaxWords) * kBytesPerWord) {
@@ -165,6 +192,20 @@ int32_t HvChunk::readIntOut(int32_t* out) {
 
 float HvChunk::readFloat() { return wordToFloat(static_cast<uint32_t>(readInt())); }
 
+void HvChunk::readFloats(float* out, int32_t count) {
+  if (count <= 0) return;
+  const int32_t available = static_cast<int32_t>(std::min<int64_t>(count, wordsAfterCursor()));
+  const unsigned char* words = available > 0 ? takeWords(available) : nullptr;
+  for (int32_t i = 0; i < available; ++i) {
+    uint32_t word = 0;
+    std::memcpy(&word, words + static_cast<size_t>(i) * kBytesPerWord, sizeof word);
+    out[i] = wordToFloat(word);
+  }
+  if (available == count) return;
+  raiseOverrunAtEnd();
+  std::fill(out + available, out + count, 0.0f);
+}
+
 void HvChunk::readWords4(int32_t* out) {
   for (int i = 0; i < 4; ++i) {
     const int32_t value = readInt();
@@ -180,7 +221,7 @@ void HvChunk::readWords4Cleared(int32_t* out) {
 std::optional<std::string> HvChunk::readString() {
   const int32_t length = readInt();
   if (length == 0) return std::nullopt;
-  if (length < 0 || length > static_cast<int64_t>(wordsLeft()) * kBytesPerWord) {
+  if (length < 0 || length > wordsAfterCursor() * kBytesPerWord) {
     raiseOverrunAtEnd();
     return std::nullopt;
   }
@@ -216,6 +257,11 @@ bool HvChunk::isStoredAsCounted() const {
   return !countOnly_ && owned_ != nullptr && !overrun_ && cursor_ == capacity_;
 }
 
+void HvChunk::patchInt(int32_t position, int32_t value) {
+  if (countOnly_ || owned_ == nullptr || position < 0 || position >= cursor_ || position >= capacity_) return;
+  owned_[static_cast<size_t>(position)] = static_cast<uint32_t>(value);
+}
+
 uint32_t* HvChunk::reserveWords(int64_t count) {
   if (count <= 0) return nullptr;
   if (countOnly_) {
@@ -226,7 +272,7 @@ uint32_t* HvChunk::reserveWords(int64_t count) {
     cursor_ += static_cast<int32_t>(count);
     return nullptr;
   }
-  if (owned_ == nullptr || count > static_cast<int64_t>(wordsLeft())) {
+  if (owned_ == nullptr || count > wordsAfterCursor()) {
     raiseOverrunAtEnd();
     return nullptr;
   }
@@ -237,7 +283,7 @@ uint32_t* HvChunk::reserveWords(int64_t count) {
 
 const unsigned char* HvChunk::takeWords(int64_t count) {
   if (count <= 0) return nullptr;
-  if (data_ == nullptr || count > static_cast<int64_t>(wordsLeft())) {
+  if (data_ == nullptr || count > wordsAfterCursor()) {
     raiseOverrunAtEnd();
     return nullptr;
   }
@@ -253,6 +299,7 @@ void HvChunk::raiseOverrunAtEnd() {
 
 void HvChunk::dropImage() {
   owned_.reset();
+  ownedWords_ = 0;
   data_ = nullptr;
   capacity_ = 0;
   cursor_ = 0;

@@ -45,7 +45,7 @@ class HvChunk {
 
   // --- Buffer ---------------------------------------------------------------
 
-  /** Replaces the buffer with `wordCount` zeroed words of its own (negative: none); cursor and mode unchanged, overrun cleared. */
+  /** Replaces the buffer with `wordCount` zeroed words of its own (negative: none), reusing its own buffer when they fit; cursor and mode unchanged, overrun cleared. */
   void allocate(int32_t wordCount);
   /** Takes ownership of `words` (`wordCount` of them) in place of the buffer; sets `loaded` when not null. Cursor unchanged. */
   void attachBuffer(std::unique_ptr<uint32_t[]> words, int32_t wordCount);
@@ -79,8 +79,9 @@ class HvChunk {
   // --- Chunk files ----------------------------------------------------------
 
   /**
-   * Loads a whole chunk file (its words, header first) as this chunk's own
-   * buffer: cursor 5, `size` the header's total, `loaded` set. False, with
+   * Loads a chunk file (its words, header first) as this chunk's own
+   * buffer: the words its header's total counts, no more (bytes behind them
+   * are neither read nor kept); cursor 5, `size` that total, `loaded` set. False, with
    * the chunk's content kept, when the file is missing, shorter than the
    * header (silently), of another magic ("\t This is no valid <product>
    * format!"), shorter than its header's total, or beyond 64 MiB.
@@ -96,6 +97,12 @@ class HvChunk {
   virtual void writeInt(int32_t value);
   /** Appends one float word (its IEEE bits). */
   virtual void writeFloat(float value);
+  /**
+   * Appends `count` float words from `values` with one reservation (a lane's
+   * rows). Each value is read as a relaxed atomic load, so a row that another
+   * thread writes through atomic_ref can be written; null values write zeros.
+   */
+  virtual void writeFloats(const float* values, int32_t count);
   /** Appends the length word and the bytes, zero-padded to whole words; null or "" is the single word 0. */
   virtual void writeString(const char* text);
   /** Appends the first 4·(n/4) bytes of `source` (n = `byteCount`) as n/4 words; answers n/4. */
@@ -108,6 +115,8 @@ class HvChunk {
   virtual int32_t readIntOut(int32_t* out);
   /** Reads one word as a float (0.0 past the end). */
   virtual float readFloat();
+  /** Reads `count` words as floats into `out` with one bounds check (a lane's rows); words past the end read 0.0 and raise the overrun flag, as readFloat's do. */
+  virtual void readFloats(float* out, int32_t count);
   /** Reads four words into `out[0..3]` (null: read past them). */
   virtual void readWords4(int32_t* out);
   /** Clears `out[0..3]`, then reads four words into it. */
@@ -140,6 +149,12 @@ class HvChunk {
   bool writeInTwoPasses(PayloadWriter&& write);
   /** True after a storing pass that filled its own buffer exactly, without overrun. */
   bool isStoredAsCounted() const;
+  /**
+   * Storing: overwrites word `position`, already written, with `value` (a
+   * record's length written ahead of the words it counts); counting, or a
+   * position not yet written: nothing. Memory chunks only.
+   */
+  void patchInt(int32_t position, int32_t value);
 
   // --- State ----------------------------------------------------------------
 
@@ -189,9 +204,11 @@ class HvChunk {
   /** The `count` words to read at the cursor, or null past the end (overrun, cursor at the end). Moves the cursor. */
   const unsigned char* takeWords(int64_t count);
   void raiseOverrunAtEnd();
+  int64_t wordsAfterCursor() const;
   void dropImage();
 
   std::unique_ptr<uint32_t[]> owned_;
+  int32_t ownedWords_ = 0;               // words allocated in owned_ (capacity_ may use fewer)
   const unsigned char* data_ = nullptr;  // owned_ or the outside bytes
   int32_t capacity_ = 0;
   int32_t cursor_ = 0;

@@ -25,19 +25,26 @@ bool HvChunk::loadFile(const char* path, bool silent) {
   // nor a header claiming gigabytes makes the loader take memory it cannot fill.
   const std::optional<std::uint64_t> length = win::plainFileSize(path);
   if (!length || *length < kHeaderBytes || *length > kMaxFileBytes) return false;
-
   const auto fileWords = static_cast<int32_t>(*length / 4);
-  std::unique_ptr<uint32_t[]> image(new uint32_t[static_cast<std::size_t>(fileWords)]);
-  if (!win::readFileExactly(path, image.get(), static_cast<std::size_t>(fileWords) * 4)) return false;
 
-  // Bytes after the header's total are no part of the chunk.
+  // The header first: bytes after its total are no part of the chunk, and
+  // they are neither read nor kept (a padded file costs only its chunk).
+  uint32_t header[headerWords()] = {};
+  if (!win::readFileExactly(path, header, sizeof header)) return false;
   int32_t total = 0;
-  std::memcpy(&total, image.get(), sizeof total);
-  const int32_t attached = total >= headerWords() && total <= fileWords ? total : fileWords;
+  std::memcpy(&total, header, sizeof total);
+  const bool counted = total >= headerWords() && total <= fileWords;
+  const int32_t words = counted ? total : headerWords();
+  std::unique_ptr<uint32_t[]> image(new uint32_t[static_cast<std::size_t>(words)]);
+  if (counted) {
+    if (!win::readFileExactly(path, image.get(), static_cast<std::size_t>(words) * 4)) return false;
+  } else {
+    std::memcpy(image.get(), header, sizeof header);
+  }
 
   // Built aside, so a refused file leaves this chunk as it was.
   HvChunk loaded;
-  loaded.attachBuffer(std::move(image), attached);
+  loaded.attachBuffer(std::move(image), words);
   if (!loaded.readHeader(silent)) return false;
   // A total below the header or beyond the file's words: the body is short.
   if (loaded.hasOverrun()) return false;

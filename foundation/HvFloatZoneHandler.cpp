@@ -23,7 +23,27 @@ int HvFloatZoneHandler::zoneNumberForKey(int key) const {
   return static_cast<int>(zoneOfKey[static_cast<size_t>(std::clamp(key, 0, kTableSize - 1))].load());
 }
 
+bool HvFloatZoneHandler::tablesMatchZones() const {
+  if (builtZones_ != static_cast<int>(liveZones.size())) return false;
+  for (int i = 0; i < builtZones_; ++i) {
+    const HvZone* zone = liveZones[static_cast<size_t>(i)];
+    if (builtKeys_[static_cast<size_t>(2 * i)] != zone->getLow() ||
+        builtKeys_[static_cast<size_t>(2 * i + 1)] != zone->getHigh()) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void HvFloatZoneHandler::rebuildKeyTables() {
+  if (tablesMatchZones()) return;
+  // Only a list that fits the tables is remembered; a longer one rebuilds every time.
+  const bool remembered = liveZones.size() <= static_cast<size_t>(kTableSize);
+  builtZones_ = remembered ? static_cast<int>(liveZones.size()) : -1;
+  for (int i = 0; remembered && i < builtZones_; ++i) {
+    builtKeys_[static_cast<size_t>(2 * i)] = liveZones[static_cast<size_t>(i)]->getLow();
+    builtKeys_[static_cast<size_t>(2 * i + 1)] = liveZones[static_cast<size_t>(i)]->getHigh();
+  }
   std::array<float, kTableSize> low{};
   std::array<float, kTableSize> high{};
   std::array<float, kTableSize> zoneOf{};

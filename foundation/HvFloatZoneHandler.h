@@ -34,6 +34,8 @@ class HvFloatZoneHandler : public HvZoneHandler {
    * of `lowKeys`/`highKeys` holds the keys of zone n, `zoneOfKey[k]` the number
    * of the last zone holding k (keys outside 0..127 are not entered), and
    * `zoneCountF` the number of zones. Entries past the count keep their values.
+   * The tables depend on the zones' keys alone: when those are the keys of the
+   * last rebuild (a state read that puts the same zones back), nothing is stored.
    */
   void rebuildKeyTables();
 
@@ -51,5 +53,10 @@ class HvFloatZoneHandler : public HvZoneHandler {
   bool isOwnZone(const HvZone* zone) const override;
 
  private:
+  /** True when the zones' keys, in list order, are those the tables were last built from. */
+  bool tablesMatchZones() const;
+
   int32_t selectedZone = 0;
+  std::array<int32_t, 2 * kTableSize> builtKeys_{};  ///< low and high key of each zone at the last rebuild
+  int builtZones_ = -1;                              ///< zones at the last rebuild; -1 before the first
 };

@@ -25,6 +25,14 @@ void HvStreamChunk::writeInt(int32_t value) {
 
 void HvStreamChunk::writeFloat(float value) { writeInt(static_cast<int32_t>(floatToWord(value))); }
 
+void HvStreamChunk::writeFloats(const float* values, int32_t count) {
+  for (int32_t i = 0; i < count; ++i) writeFloat(values != nullptr ? values[i] : 0.0f);
+}
+
+void HvStreamChunk::readFloats(float* out, int32_t count) {
+  for (int32_t i = 0; i < count; ++i) out[i] = readFloat();
+}
+
 void HvStreamChunk::writeString(const char* text) {
   const std::size_t length = text != nullptr ? std::strlen(text) : 0;
   if (length > static_cast<std::size_t>(kMaxWords)) {

@@ -35,6 +35,8 @@ class HvStreamChunk : public HvChunk, public HvStreamableFile {
   void writeInt(int32_t value) override;
   /** Writes the float's IEEE bits as one word. */
   void writeFloat(float value) override;
+  /** Writes the floats one word each, as writeFloat does. */
+  void writeFloats(const float* values, int32_t count) override;
   /** Writes the length word and the bytes, zero-padded to whole words; null or "" is the single word 0. */
   void writeString(const char* text) override;
   /** Writes the first 4·(n/4) bytes of `source` (zeros for a null source) as n/4 words; answers n/4. */
@@ -42,6 +44,8 @@ class HvStreamChunk : public HvChunk, public HvStreamableFile {
 
   /** Reads one word as an integer; 0 and the overrun flag when the file ends first. The other word reads build on it. */
   int32_t readInt() override;
+  /** Reads the floats one word each, as readFloat does. */
+  void readFloats(float* out, int32_t count) override;
   /**
    * Reads a length word L and L bytes, moving past the padding. L = 0 answers
    * absent; a negative L or one beyond the bytes left in the file answers

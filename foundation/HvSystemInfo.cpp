@@ -14,8 +14,6 @@ namespace {
 // reach back into a context that died); the first context of the process is 0.
 std::atomic<int> nextSerial{0};
 
-constexpr float kMinSampleRate = HvSystemInfo::kLowestSampleRate;
-constexpr float kMaxSampleRate = HvSystemInfo::kHighestSampleRate;
 constexpr double kMinTempo = HvSystemInfo::kLowestTempo;
 constexpr double kTempoLimit = HvSystemInfo::kTempoCeiling;
 constexpr std::align_val_t kHeldBufferAlignment{16};
@@ -37,7 +35,6 @@ HvSystemInfo::HvSystemInfo(int heldCapacity, RegisteredBufferList* bufferOwner, 
   // Samples and ticks per beat keep their construction values until the
   // first setter; everything else starts from 44,100 Hz and the tick of 200.
   storeRateFields(sampleRate);
-  updateRateConstants();
 }
 
 HvSystemInfo::~HvSystemInfo() {
@@ -76,8 +73,10 @@ void HvSystemInfo::buildTables() {
 }
 
 void HvSystemInfo::setSampleRate(float rate) {
-  if (!(rate >= kMinSampleRate && rate <= kMaxSampleRate)) return;
-  storeRateFields(rate);
+  if (!takesSampleRate(rate)) return;
+  // The audio thread sets the rate it has again at every tempo change; the
+  // fields other threads read are written only when it changes.
+  if (rate != sampleRate) storeRateFields(rate);
   updateTimeConstants();
 }
 
@@ -93,7 +92,7 @@ void HvSystemInfo::setTickLength(int samples) {
   tickLengthFloat = static_cast<float>(samples);
   tickLength = samples;
   smoothingRate = 1.0f / tickLengthFloat;
-  setSampleRate(sampleRate);
+  storeRateFields(sampleRate);
   updateTimeConstants();
 }
 
@@ -105,6 +104,7 @@ void HvSystemInfo::storeRateFields(float rate) {
   twoSampleTime = 2.0f / rate;
   radiansPerSample = 6.2831855f / rate;
   halfRadiansPerSample = 3.1415927f / rate;
+  updateRateConstants();
 }
 
 void HvSystemInfo::updateRateConstants() {
@@ -115,9 +115,9 @@ void HvSystemInfo::updateRateConstants() {
 }
 
 void HvSystemInfo::updateTimeConstants() {
-  updateRateConstants();
-  samplesPerBeat = static_cast<float>(sampleRate / (tempo * 0.016666666666666666));
-  ticksPerBeat = samplesPerBeat / tickLengthFloat;
+  const auto perBeat = static_cast<float>(sampleRate / (tempo.load(std::memory_order_relaxed) * 0.016666666666666666));
+  samplesPerBeat.store(perBeat, std::memory_order_relaxed);
+  ticksPerBeat.store(perBeat / tickLengthFloat, std::memory_order_relaxed);
 }
 
 float HvSystemInfo::noteToFrequency(float note) const {

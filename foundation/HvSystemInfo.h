@@ -41,9 +41,11 @@ class HvSystemInfo {
   static constexpr double kLowestTempo = 45.0;
   /** Tempos from this one on, in BPM, are not taken. */
   static constexpr double kTempoCeiling = 500.0;
-  /** The sample rates the context takes, in Hz. */
-  static constexpr float kLowestSampleRate = 11050.0f;
+  /** The sample rates the context takes, in Hz: from the standard 11,025 up. */
+  static constexpr float kLowestSampleRate = 11025.0f;
   static constexpr float kHighestSampleRate = 196000.0f;
+  /** True for a rate the context takes (NaN is none). */
+  static constexpr bool takesSampleRate(float rate) { return rate >= kLowestSampleRate && rate <= kHighestSampleRate; }
 
   /**
    * `heldCapacity` held-note slots (the plug-in passes 4); the owner's two
@@ -58,7 +60,7 @@ class HvSystemInfo {
   HvSystemInfo(const HvSystemInfo&) = delete;
   HvSystemInfo& operator=(const HvSystemInfo&) = delete;
 
-  /** Takes `rate` in Hz when it is within 11,050..196,000 (else, NaN included, nothing changes); then the time constants. */
+  /** Takes `rate` in Hz when it is within 11,025..196,000 (else, NaN included, nothing changes); then the time constants. */
   void setSampleRate(float rate);
   /** Beats per minute: below 45 stores 45; 500 or more, or not finite, changes nothing; then the time constants. */
   void setTempo(double bpm);
@@ -86,8 +88,10 @@ class HvSystemInfo {
   /** Global shift forward: `rotateRight(from, to)` on every registered lane with `id`; then requests a redraw. */
   void rotateRightAll(int id, int from, int to);
 
-  double tempo = 120.0;             ///< beats per minute
-  float samplesPerBeat = 22100.0f;  ///< sample rate · 60 / tempo
+  // The audio thread writes these three at a tempo change; the state writer,
+  // the delay's parameter entry and lane resizes read them on other threads.
+  std::atomic<double> tempo{120.0};             ///< beats per minute
+  std::atomic<float> samplesPerBeat{22100.0f};  ///< sample rate · 60 / tempo
   float tickLengthFloat = 200.0f;   ///< the control tick in samples (the plug-in sets 32)
   int tickLength = 200;             ///< the same as an integer
   int tickCounter = 0;              ///< samples since the last control tick
@@ -96,7 +100,7 @@ class HvSystemInfo {
   float heldCapacity;               ///< number of held-note slots
   float ppqPositionFloat = 0.0f;    ///< the engine's beat position in quarter notes
   double ppqPosition = 0.0;         ///< the same in double precision
-  float ticksPerBeat = 110.5f;      ///< samples per beat / tick length
+  std::atomic<float> ticksPerBeat{110.5f};  ///< samples per beat / tick length
   int heldOrderCount = 1;           ///< entries used in heldOrder
   float heldValue = 0.0f;           ///< held-note value written at each note-on
   float heldCount = 0.0f;           ///< occupied held-note slots

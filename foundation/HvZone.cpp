@@ -90,7 +90,7 @@ void HvZone::setLow(int newLow) {
 }
 
 void HvFloatZone::rebuildOwnerTables() {
-  if (owner != nullptr) owner->rebuildKeyTables();
+  if (owner != nullptr) owner->zoneKeysChanged();
 }
 
 void HvFloatZone::setRange(int newLow, int newHigh) {

@@ -77,7 +77,22 @@ int HvZoneHandler::checkRecord(HvChunk& chunk, int32_t* zoneCount) {
   return 1;
 }
 
+void HvZoneHandler::edited() {
+  if (heldEdits_ > 0) {
+    editedWhileHeld_ = true;
+    return;
+  }
+  zonesEdited();
+}
+
+void HvZoneHandler::endEdits() {
+  if (heldEdits_ == 0 || --heldEdits_ > 0 || !editedWhileHeld_) return;
+  editedWhileHeld_ = false;
+  zonesEdited();
+}
+
 bool HvZoneHandler::takeRecord(HvChunk& chunk) {
+  beginEdits();
   if (chunk.readInt() > 0) chunk.readInt();  // version, then the tag it carries
   const int32_t count = chunk.readInt();
   const int32_t end = chunk.cursor() + count * (1 + HvZone::kRecordWords);
@@ -94,7 +109,29 @@ bool HvZoneHandler::takeRecord(HvChunk& chunk) {
     }
   }
   chunk.setCursor(end);
+  endEdits();
   return taken;
+}
+
+bool HvZoneHandler::holdsRecord(HvChunk& chunk) {
+  // A busy handler or one with zones waiting to go takes the long way, which
+  // deals with both; a record whose zones are out of key order is sorted there.
+  if (!mayChange() || !pendingRemovals.empty()) return false;
+  const int32_t start = chunk.cursor();
+  if (chunk.readInt() > 0) chunk.readInt();  // version, then the tag it carries
+  const int32_t count = chunk.readInt();
+  bool same = count == static_cast<int32_t>(liveZones.size());
+  int32_t previousLow = HvZone::kLowestKey;
+  for (int32_t i = 0; same && i < count; ++i) {
+    chunk.readInt();  // the zone type
+    HvZoneRecord keys;
+    HvZone::parseRecord(chunk, &keys);
+    const HvZone* zone = liveZones[static_cast<size_t>(i)];
+    same = !zone->isDeleted() && zone->getLow() == keys.low && zone->getHigh() == keys.high && keys.low >= previousLow;
+    previousLow = keys.low;
+  }
+  chunk.setCursor(start);
+  return same;
 }
 
 int HvZoneHandler::readChunk(HvChunk* chunk, bool skip) {
@@ -192,7 +229,7 @@ bool HvZoneHandler::addZone(HvZone* zone) {
     }
     changing.store(false);
   }
-  zonesEdited();
+  edited();
   return added;
 }
 
@@ -210,7 +247,7 @@ void HvZoneHandler::removeZone(HvZone* zone) {
     }
     changing.store(false);
   }
-  zonesEdited();
+  edited();
 }
 
 void HvZoneHandler::clearZones(bool deferAll) {
@@ -219,7 +256,7 @@ void HvZoneHandler::clearZones(bool deferAll) {
       zone->setDeleted(true);
       queueZone(zone);
     }
-    zonesEdited();
+    edited();
     return;
   }
   // Once the reader has kept the zones past one full wait, the rest are only
@@ -247,7 +284,7 @@ void HvZoneHandler::clearZones(bool deferAll) {
     ++i;
   }
   changing.store(false);
-  zonesEdited();
+  edited();
 }
 
 bool HvZoneHandler::processPendingRemovals() {
@@ -269,7 +306,7 @@ bool HvZoneHandler::processPendingRemovals() {
     }
   }
   changing.store(false);
-  if (removed) zonesEdited();
+  if (removed) edited();
   return true;
 }
 

@@ -111,6 +111,23 @@ class HvZoneHandler : public HvChunkableClass, public HvZoneHandlerInterface, pu
    * the cursor ends after it. False when there is no room or a zone was refused.
    */
   bool takeRecord(HvChunk& chunk);
+  /**
+   * True when the record at the cursor, which `checkRecord` accepted, holds
+   * the zones this handler has, in its order (a state read that puts back
+   * the zones it has): taking it would change nothing. Cursor unchanged.
+   */
+  bool holdsRecord(HvChunk& chunk);
+
+  /**
+   * Holds the list-change hook back until the matching `endEdits`, which runs
+   * it once when anything changed meanwhile: a record's read adds zone after
+   * zone, and the float handler would rebuild its tables after each. Nests;
+   * the thread that edits the handler.
+   */
+  void beginEdits() { ++heldEdits_; }
+  void endEdits();
+  /** A zone of this handler changed its keys: the list-change hook runs (or is noted while held). */
+  void zoneKeysChanged() { edited(); }
 
   /** The handler clipboard (the handler last given `copyZones`), or null. */
   static HvZoneHandler* clipboard();
@@ -122,6 +139,8 @@ class HvZoneHandler : public HvChunkableClass, public HvZoneHandlerInterface, pu
  protected:
   /** Runs after every change of the lists (also after a refused add); the float handler rebuilds its tables. */
   virtual void zonesEdited() {}
+  /** `zonesEdited` now, or once at the end of held edits. */
+  void edited();
   /** True for a zone this handler's `createZone` made, which it may therefore reuse. */
   virtual bool isOwnZone(const HvZone* zone) const;
 
@@ -132,6 +151,9 @@ class HvZoneHandler : public HvChunkableClass, public HvZoneHandlerInterface, pu
   std::atomic<bool> changing{false};
 
  private:
+  int heldEdits_ = 0;
+  bool editedWhileHeld_ = false;
+
   void queueZone(HvZone* zone);
   void forgetPending(HvZone* zone);
   void eraseAndDelete(HvZone* zone);

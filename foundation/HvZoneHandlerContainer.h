@@ -277,8 +277,14 @@ int HvZoneHandlerContainer<Handler>::readChunk(HvChunk* chunk, bool skip) {
       if (i < count) Handler::checkRecord(*chunk, nullptr);  // read past its record
       continue;
     }
+    if (i < count && handler->holdsRecord(*chunk)) {
+      Handler::checkRecord(*chunk, nullptr);  // it has these zones already: read past them
+      continue;
+    }
+    handler->beginEdits();  // the handler's tables are rebuilt once, after its zones are in
     handler->clearZones(false);
     if (i < count && !handler->takeRecord(*chunk)) taken = false;
+    handler->endEdits();
   }
   chunk->setCursor(end);
   return taken ? 1 : kReadRefused;

@@ -1,5 +1,6 @@
 #include "foundation/PresetFolderLibrary.h"
 
+#include <cstring>
 #include <utility>
 
 #include "foundation/HvFileio.h"
@@ -23,6 +24,12 @@ bool acceptsPreset(HvChunk& preset, int minimumFormat, int dataId) {
   return !preset.hasOverrun() && id == dataId;
 }
 
+/** True when `name` ends with `extension`, ASCII case ignored. */
+bool hasExtension(const char* name, const std::string& extension) {
+  const std::size_t length = std::strlen(name);
+  return extension.size() <= length && compareNoCase(name + length - extension.size(), extension.c_str()) == 0;
+}
+
 }  // namespace
 
 void PresetFolder::clear() {
@@ -30,7 +37,8 @@ void PresetFolder::clear() {
   name = "empty";
 }
 
-void PresetFolder::load(const std::string& path, const std::string& extension, int minimumFormat, int dataId) {
+void PresetFolder::load(const std::string& path, const std::string& extension, int minimumFormat, int dataId,
+                        std::size_t& budget) {
   std::string folder = path;
   addTrailingBackslash(folder);
   clear();
@@ -42,15 +50,24 @@ void PresetFolder::load(const std::string& path, const std::string& extension, i
   if (files == nullptr) return;
   sortStringsNoCase(files, count);
   for (int i = 0; i < count && presetCount() < kMaxPresets; ++i) {
-    if (!endsWith(files[i], extension.c_str())) continue;
+    if (!hasExtension(files[i], extension)) continue;
     auto preset = std::make_unique<NamedChunk>();
     // Foreign and damaged files are skipped silently: a folder may hold anything.
     if (!preset->loadFile((folder + files[i]).c_str(), true)) continue;
     if (!acceptsPreset(*preset, minimumFormat, dataId)) continue;
+    const std::size_t bytes = static_cast<std::size_t>(preset->wordCount()) * 4;
+    if (bytes > budget) continue;
+    budget -= bytes;
     preset->name = baseNameOfPath(files[i]);
     preset->setCursor(0);
     presets.push_back(std::move(preset));
   }
+}
+
+std::size_t PresetFolder::heldBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& preset : presets) bytes += static_cast<std::size_t>(preset->wordCount()) * 4;
+  return bytes;
 }
 
 NamedChunk* PresetFolder::presetAt(int index) const {
@@ -76,10 +93,11 @@ std::unique_ptr<PresetFolderSet> PresetFolderLibrary::scanFolders(const std::str
   std::string folder = scanned->root;
   int count = 0;
   if (listing.listFolder(folder, &count) == nullptr) return scanned;
+  std::size_t budget = PresetFolder::kMaxLibraryBytes;
   for (int i = 0; i < count && scanned->folderCount < PresetFolderSet::kMaxFolders; ++i) {
     if (listing.isFolder[i] == 0) continue;
     PresetFolder& target = scanned->folders[static_cast<std::size_t>(scanned->folderCount)];
-    target.load(scanned->root + listing.names[i], extension_, minimumFormat_, dataId_);
+    target.load(scanned->root + listing.names[i], extension_, minimumFormat_, dataId_, budget);
     target.name = listing.names[i];
     if (target.name == kMidiProgramsFolder) scanned->currentFolder = scanned->folderCount;
     ++scanned->folderCount;
@@ -100,7 +118,9 @@ void PresetFolderLibrary::scanPresetFolders(const char* root) {
 PresetFolder PresetFolderLibrary::loadFolderAside(int folder) const {
   PresetFolder loaded;
   if (const PresetFolder* current = folderAt(folder)) {
-    loaded.load(folders_->root + current->name, extension_, minimumFormat_, dataId_);
+    // The folder may take again what it holds and whatever the others leave.
+    std::size_t budget = PresetFolder::kMaxLibraryBytes - (heldBytes() - current->heldBytes());
+    loaded.load(folders_->root + current->name, extension_, minimumFormat_, dataId_, budget);
     loaded.name = current->name;
   }
   return loaded;
@@ -121,6 +141,14 @@ void PresetFolderLibrary::clearAllFolders() {
   for (PresetFolder& folder : folders_->folders) folder.clear();
   folders_->folderCount = 0;
   folders_->currentFolder = -1;
+}
+
+std::size_t PresetFolderLibrary::heldBytes() const {
+  std::size_t bytes = 0;
+  for (int folder = 0; folder < folders_->folderCount; ++folder) {
+    bytes += folders_->folders[static_cast<std::size_t>(folder)].heldBytes();
+  }
+  return bytes;
 }
 
 const PresetFolder* PresetFolderLibrary::folderAt(int folder) const {

@@ -12,6 +12,7 @@
 // reads a folder while it changes.
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ class PresetFolder {
  public:
   /** Presets a folder takes; later files are ignored. */
   static constexpr int kMaxPresets = 128;
+  /** Bytes of presets a library holds at most, all folders together; later presets are ignored. */
+  static constexpr std::size_t kMaxLibraryBytes = std::size_t{64} << 20;
 
   /** An empty folder named "empty". */
   PresetFolder() = default;
@@ -38,13 +41,24 @@ class PresetFolder {
 
   /**
    * Loads the folder `path` afresh: its name becomes the path's last folder
-   * name; its plain files whose names end with `extension` (no dot, compared
-   * byte by byte), sorted ignoring case, are loaded as presets when they are
-   * chunk files of at least 8 words (9 from version 2) with a format word
-   * (word 6) of at least `minimumFormat` and, from version 2 (word 7), the
-   * data id `dataId` in word 8. Anything else is skipped without a word.
+   * name; its plain files whose names end with `extension` (no dot, in any
+   * ASCII case: "Upper.HVE" too), sorted ignoring case, are loaded as presets
+   * when they are chunk files of at least 8 words (9 from version 2) with a
+   * format word (word 6) of at least `minimumFormat` and, from version 2
+   * (word 7), the data id `dataId` in word 8. Anything else is skipped
+   * without a word. Each preset keeps the words its header counts; presets
+   * that would take the folder past `budget` bytes are skipped, and
+   * `budget` drops by the bytes kept.
    */
-  void load(const std::string& path, const std::string& extension, int minimumFormat, int dataId);
+  void load(const std::string& path, const std::string& extension, int minimumFormat, int dataId,
+            std::size_t& budget);
+  /** The same with the whole library's budget. */
+  void load(const std::string& path, const std::string& extension, int minimumFormat, int dataId) {
+    std::size_t budget = kMaxLibraryBytes;
+    load(path, extension, minimumFormat, dataId, budget);
+  }
+  /** Bytes the presets hold. */
+  std::size_t heldBytes() const;
 
   /** Preset `index`, null when out of range (negative included). Any thread. */
   NamedChunk* presetAt(int index) const;
@@ -112,6 +126,8 @@ class PresetFolderLibrary {
   int findFolderByName(const std::string& name) const;
   /** Folder `folder`, null when out of range. */
   const PresetFolder* folderAt(int folder) const;
+  /** Bytes the presets of every folder hold (at most PresetFolder::kMaxLibraryBytes). */
+  std::size_t heldBytes() const;
 
   /** Folders in use, 0 to 128. */
   int folderCount() const { return folders_->folderCount; }

@@ -3,6 +3,7 @@
 
 #include "host/HvRTASWrapperProcess.h"
 
+#include "foundation/HvSystemInfo.h"
 #include "foundation/LibraryGlobals.h"
 #include "host/AdapterIdentity.h"
 #include "host/EffectRegistry.h"
@@ -50,6 +51,14 @@ HvRTASWrapperProcess::HvRTASWrapperProcess(bool stereo)
 
   CProcessGroupInterface* group = getProcessGroup();
   const long rate = group != nullptr ? group->getSampleRate() : 44100;
+  if (!HvSystemInfo::takesSampleRate(static_cast<float>(rate))) {
+    // The plug-in would keep its old rate and play the session's at the
+    // wrong speed: a session at a rate it does not take gets no process.
+    effect_->hostContext = nullptr;
+    EffectRegistry::remove(this);
+    destroyPlugIn();
+    return;
+  }
   timeInfo_.sampleRate = static_cast<double>(rate);
   timeInfo_.tempo = 120.0;
   timeInfo_.barStartPos = 0.0;

@@ -688,6 +688,8 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink,
   void runGlobalLaneCommands();
   /** The global lane actions waiting for the next idle pass (GlobalLaneActions bits). Any thread. */
   uint32_t pendingGlobalLaneActions() const { return pendingGlobalLaneActions_.load(std::memory_order_acquire); }
+  /** True while a lane, global lane or track command waits for the idle pass. Any thread. */
+  bool laneCommandsPending() const;
 
  private:
   /** The sequencer control's view of the chain's lanes and of the pitch lane it records into. */
@@ -714,7 +716,7 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink,
   void globalLaneCase(int index, float value);
   /** Runs `actions` (GlobalLaneActions bits) now, or on the audio thread leaves them to the next idle pass. */
   void runOrDeferGlobalLaneActions(uint32_t actions);
-  /** Runs `actions` in their fixed order; the caller holds laneCommandMutex_. */
+  /** Runs `actions` in their fixed order; the caller holds the engine (EngineWriterGuard). */
   void performGlobalLaneActions(uint32_t actions);
   /** The last switch value each global command saw: copy, paste, random, shift backward, shift forward. */
   std::array<std::atomic<float>, 5> globalLaneSwitchSeen_{};
@@ -726,7 +728,7 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink,
   /** A track command's release: runs it over the track's range, or on the audio thread leaves it to the idle pass. */
   void trackCommandCase(int index, float value);
   void runTrackCommand(int track, LaneOperation operation);
-  /** Runs the track commands left by the audio thread; answers whether any ran. Holds `laneCommandMutex_`. */
+  /** Runs the track commands left by the audio thread; answers whether any ran. The caller holds the engine. */
   bool runPendingTrackCommands();
   /** A track's step write at `editStep`. */
   void trackStepCase(int index, float value);
@@ -734,13 +736,15 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink,
   void internalSwitchCase(int index, float value);
   /** Per track, the commands sent on the audio thread and not yet run (bit = the operation). */
   std::array<std::atomic<uint16_t>, kModulationTrackCount> pendingTrackCommands_{};
-  /** Keeps lane commands from two threads off the audio thread (host automation, editor) apart. */
-  std::mutex laneCommandMutex_;
   /** After an edit of the pitch or pitch-lock lane: the note display at once, or on the audio thread at the next refresh. */
   void pitchLaneEdited();
   /** The note display from `sources`; the caller holds `displayMutex_`. */
   void refreshPitchDisplay(const DisplaySourceValues& sources);
-  /** Keeps the display refresh and the parameter entry's pitch part (both off the audio thread) apart. */
+  /**
+   * Keeps the display refresh and the parameter entry's pitch part (both off
+   * the audio thread) apart. Taken after `engineWriters`, which keeps them
+   * off the lanes while another thread writes them.
+   */
   std::mutex displayMutex_;
   // === End of the sequencer lanes ================================================================
 

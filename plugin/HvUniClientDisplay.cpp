@@ -84,6 +84,9 @@ void HvUniClient::publishDisplaySources() {
 
 void HvUniClient::updateDisplayArrays() {
   if (onAudioThread()) return;
+  // The lanes' writers off the audio thread (state reads, lane commands) hold
+  // the writers' mutex: the refresh reads the lanes between them.
+  const std::lock_guard<EngineWriterMutex> writers(engineWriters);
   const std::lock_guard<std::mutex> lock(displayMutex_);
   const DisplaySourceValues sources = displaySources.read();
   EditorDisplayArrays& d = displayArrays;
@@ -201,6 +204,7 @@ void HvUniClient::pitchLaneEdited() {
     stepSettings.pitchDisplayStale.store(true, kRelaxed);
     return;
   }
+  const std::lock_guard<EngineWriterMutex> writers(engineWriters);
   const std::lock_guard<std::mutex> lock(displayMutex_);
   refreshPitchDisplay(displaySources.read());
 }

@@ -82,7 +82,8 @@ void HvUniClient::runOrDeferGlobalLaneActions(uint32_t actions) {
     pendingGlobalLaneActions_.fetch_or(actions, std::memory_order_acq_rel);
     return;
   }
-  const std::lock_guard<std::mutex> lock(laneCommandMutex_);
+  // The lanes' one writer rule: the engine held, as every writer of the lanes holds it.
+  const EngineWriterGuard engine = holdEngine(EngineWriterGuard::kUnbounded);
   performGlobalLaneActions(actions);
 }
 

@@ -6,6 +6,7 @@
 // random commands step the shared generator. The entry marks it pending and
 // the editor's next idle pass runs it.
 
+#include <atomic>
 #include <cstddef>
 #include <mutex>
 
@@ -39,7 +40,7 @@ void HvUniClient::laneCommandCase(int index, float) {
   }
   const LaneCommand& command = kLaneCommands[static_cast<std::size_t>(position)];
   {
-    const std::lock_guard<std::mutex> lock(laneCommandMutex_);
+    const EngineWriterGuard engine = holdEngine(EngineWriterGuard::kUnbounded);
     runLaneCommand(sequencerLanes, command);
   }
   if (command.group == LaneGroup::pitch) pitchLaneEdited();
@@ -47,11 +48,15 @@ void HvUniClient::laneCommandCase(int index, float) {
 
 void HvUniClient::runPendingLaneCommands() {
   if (onAudioThread()) return;
+  // The editor's idle pass calls this several times a second: with nothing
+  // left to run it must not hold the block off (the block would play silence
+  // and the sequencer fall behind).
+  if (!laneCommandsPending()) return;
   const uint64_t pending = pendingLaneCommands_.exchange(0, std::memory_order_acq_rel);
   const uint32_t globalPending = pendingGlobalLaneActions_.exchange(0, std::memory_order_acq_rel);
   bool ran = pending != 0 || globalPending != 0;
   {
-    const std::lock_guard<std::mutex> lock(laneCommandMutex_);
+    const EngineWriterGuard engine = holdEngine(EngineWriterGuard::kUnbounded);
     if (globalPending != 0) performGlobalLaneActions(globalPending);
     for (int position = 0; position < kLaneCommandCount; ++position) {
       if ((pending & (uint64_t{1} << position)) != 0) {
@@ -64,4 +69,12 @@ void HvUniClient::runPendingLaneCommands() {
   // The press already asked for a redraw, but the idle pass may have drawn
   // since: the changed lanes show with the next one.
   if (PluginEditor* editor = editorObject()) editor->requestRedraw();
+}
+
+bool HvUniClient::laneCommandsPending() const {
+  if (pendingLaneCommands() != 0 || pendingGlobalLaneActions() != 0) return true;
+  for (const std::atomic<uint16_t>& track : pendingTrackCommands_) {
+    if (track.load(std::memory_order_acquire) != 0) return true;
+  }
+  return false;
 }

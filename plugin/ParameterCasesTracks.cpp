@@ -82,7 +82,7 @@ void HvUniClient::trackCommandCase(int index, float) {
     pendingTrackCommands_[static_cast<std::size_t>(track)].fetch_or(bitOf(operation), std::memory_order_acq_rel);
     return;
   }
-  const std::lock_guard<std::mutex> lock(laneCommandMutex_);
+  const EngineWriterGuard engine = holdEngine(EngineWriterGuard::kUnbounded);
   runTrackCommand(track, operation);
 }
 

@@ -3,6 +3,8 @@
 // hand-shake around a read), the plug-in's write and read of a chunk, and
 // the snapshot of the last restored state.
 
+#include <algorithm>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -84,6 +86,22 @@ class HvUniClient::StateModel : public StateChunkModel {
   }
   int patternTag(int position) const override { return kPatternParameterTags[static_cast<std::size_t>(position)]; }
   int currentPattern() const override { return plugin_.patternParameters.currentPattern.load(); }
+  int takeStatePattern() override {
+    const int row = plugin_.sequencerLanes.recordedRow();
+    if (row < 0) return currentPattern();
+    const int pattern = std::clamp(row, 0, kPatternCount - 1);
+    plugin_.patternParameters.setCurrentPattern(pattern);
+    plugin_.sequencerLanes.pointAtPattern(static_cast<float>(pattern));
+    // The loop bars too, as the next tick would: a save before it writes their handler.
+    LanePlayback& lanes = plugin_.lanePlayback;
+    for (LaneGroupPlayback* group : {&lanes.pitchGroup, &lanes.performanceGroup, &lanes.velocityGroup, &lanes.gateGroup}) {
+      group->pointLoopBarAt(pattern);
+    }
+    for (int track = 0; track < kModulationTrackCount; ++track) {
+      plugin_.modulationTracks.track(track).playback.pointLoopBarAt(pattern);
+    }
+    return pattern;
+  }
 
   float tempo() const override { return static_cast<float>(plugin_.system.tempo); }
   float sampleRate() const override { return plugin_.system.sampleRate; }
@@ -103,6 +121,7 @@ class HvUniClient::StateModel : public StateChunkModel {
 
   void beginStateRead(bool noWait) override {
     noWait_ = noWait;
+    plugin_.sequencerLanes.forgetRecordedRows();
     if (noWait) {
       audioThreadRequest_.emplace(plugin_.processRequest);
     } else {
@@ -135,6 +154,10 @@ class HvUniClient::StateModel : public StateChunkModel {
 
 bool HvUniClient::writeStateChunk(HvChunk* chunk, int bank) {
   if (chunk == nullptr) return false;
+  // The lanes' writers off the audio thread (state reads, lane commands)
+  // hold the writers' mutex; the write reads the lanes between them. The
+  // audio thread goes on playing meanwhile.
+  const std::lock_guard<EngineWriterMutex> writers(engineWriters);
   return ::writeStateChunk(*chunk, bank, StateModel(*this));
 }
 

@@ -19,6 +19,8 @@ int HvSampleData::readChunk(HvChunk* chunk, bool skip) {
   std::optional<std::string> path = chunk->readString();
   const int32_t frameCount = chunk->readInt();
   if ((chunk->hasOverrun() && !overrunBefore) || frameCount < 0) return kBrokenRecord;
+  // A NUL inside would cut the path short: another file would be loaded.
+  if (path && path->find('\0') != std::string::npos) return kBrokenRecord;
   if (!path) {
     holdWithoutAudio(std::string(), 0);
     return 1;

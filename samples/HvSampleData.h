@@ -29,7 +29,8 @@ class HvSampleData : public HvSampleDataInterface {
    * nothing. Answers 1 when the named file was loaded (or the record names
    * none: the sample is emptied), 0 when it could not be loaded (path and
    * recorded count kept, no frames), kBrokenRecord, with nothing changed,
-   * for a string or count that does not fit the chunk or a negative count.
+   * for a string or count that does not fit the chunk, a negative count, or
+   * a path with a NUL byte inside.
    */
   int readChunk(HvChunk* chunk, bool skip) override;
   /** Writes the path and the frame count. */

@@ -13,6 +13,9 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/home" "$scratch/config"
 export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config"
 unset PELKOR_CONFIG_DIR
+# A build under ThreadSanitizer: any report fails its test; the suppressions
+# name the runtime's own false reports.
+export TSAN_OPTIONS="${TSAN_OPTIONS:-suppressions=$PWD/tools/tsan.supp halt_on_error=1 report_signal_unsafe=0}"
 pids=()
 for dir in "$@"; do
   ctest --test-dir "$dir" -j "$jobs" --timeout 300 --output-on-failure \

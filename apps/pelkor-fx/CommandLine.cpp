@@ -112,7 +112,7 @@ const char* helpText() {
 list      every effect: key, name, parameter count, description
 params    per parameter: index, name, stored value, current value, display
           (note values add their count and names); then options and recipes
-run       runs IN (mono or stereo, any format libsndfile reads, 11050 to 196000 Hz)
+run       runs IN (mono or stereo, any format libsndfile reads, 11025 to 196000 Hz)
           through EFFECT and writes OUT, a stereo 32-bit float WAV of IN's length
           plus --tail seconds of silence run through the effect
 copy      reads and writes as run does, through no effect

@@ -33,7 +33,8 @@ std::string readStereoAudio(const std::string& path, double tailSeconds, StereoA
   }
   const float rate = static_cast<float>(file->sampleRate);
   if (!(rate >= kLowestRunRate && rate <= kHighestRunRate)) {
-    return path + ": its rate of " + std::to_string(file->sampleRate) + " Hz is outside 11050 to 196000 Hz";
+    return path + ": its rate of " + std::to_string(file->sampleRate) + " Hz is outside " + std::to_string(static_cast<long>(kLowestRunRate)) + " to " +
+           std::to_string(static_cast<long>(kHighestRunRate)) + " Hz";
   }
   const double tailFrames = std::round(tailSeconds * static_cast<double>(file->sampleRate));
   if (static_cast<double>(file->frames) + tailFrames > static_cast<double>(kMaxRunFrames)) {

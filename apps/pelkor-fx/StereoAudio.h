@@ -24,7 +24,7 @@ struct StereoAudio {
 inline constexpr long kMaxRunFrames = 1L << 27;
 
 /**
- * Reads `path` (any format libsndfile reads, one or two channels, 11,050 to
+ * Reads `path` (any format libsndfile reads, one or two channels, 11,025 to
  * 196,000 Hz) into `audio` with `tailSeconds` of silence appended; "" or
  * why it cannot.
  */

@@ -1,9 +1,11 @@
 #include "apps/pelkor-host/CommandLine.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 
 #include "apps/pelkor-host/NoteList.h"
 #include "platform/gui/vstgui/MouseEvents.h"
@@ -117,7 +119,19 @@ class Parser {
     if (!keys) return fail(v, "no note list (names such as E1 or C#3, or MIDI numbers 0 to 127)");
     o.notes = *keys;
   }
-  void midiIn(Options& o, const std::string& v) { o.midiIn = path(v); }
+  // render: a MIDI file; screenshot: one packet for the input, an event among the mouse's.
+  void midiIn(Options& o, const std::string& v) {
+    if (o.command != Command::screenshot) {
+      o.midiIn = path(v);
+      return;
+    }
+    ScreenEvent event;
+    event.kind = ScreenEvent::Kind::midi;
+    if (!midiPacket(v, event.bytes)) {
+      return fail(v, "not \"HEX BYTES\": a status byte 80..FF and up to two data bytes 00..7F, two hex digits each");
+    }
+    o.events.push_back(event);
+  }
   void preset(Options& o, const std::string& v) { o.preset = path(v); }
   void sessionIn(Options& o, const std::string& v) { o.sessionIn = path(v); }
   void set(Options& o, const std::string& v) {
@@ -161,6 +175,7 @@ class Parser {
     if (const auto n = whole(v, 0, 1000, "passes")) o.idlePasses = static_cast<int>(*n);
   }
   void valuesOut(Options& o, const std::string& v) { o.valuesOut = path(v); }
+  void answer(Options& o, const std::string& v) { o.answer = path(v); }
 
  private:
   void option(Options& o, std::size_t& i);
@@ -197,6 +212,22 @@ class Parser {
       return std::nullopt;
     }
     return value;
+  }
+
+  // "90 3C 64": bytes of two hex digits apart by blanks, a status byte first, then data bytes.
+  static bool midiPacket(const std::string& v, std::vector<std::uint8_t>& bytes) {
+    std::istringstream words(v);
+    std::string word;
+    while (words >> word) {
+      if (word.size() != 2 || !std::isxdigit(static_cast<unsigned char>(word[0])) ||
+          !std::isxdigit(static_cast<unsigned char>(word[1])) || bytes.size() == 3) {
+        return false;
+      }
+      const auto byte = static_cast<std::uint8_t>(std::stoi(word, nullptr, 16));
+      if ((byte >= 0x80) != bytes.empty()) return false;
+      bytes.push_back(byte);
+    }
+    return !bytes.empty();
   }
 
   std::string path(const std::string& v) {
@@ -295,7 +326,7 @@ const OptionSpec kOptions[] = {
     {"--rate", true, kRender, &Parser::rate},
     {"--block", true, kRender, &Parser::block},
     {"--notes", true, kStateVerbs, &Parser::notes},
-    {"--midi-in", true, kRender, &Parser::midiIn},
+    {"--midi-in", true, kRender | kScreenshot, &Parser::midiIn},
     {"--preset", true, kStateVerbs, &Parser::preset},
     {"--session-in", true, kStateVerbs, &Parser::sessionIn},
     {"--set", true, kStateVerbs, &Parser::set},
@@ -319,6 +350,7 @@ const OptionSpec kOptions[] = {
     {"--track", true, kScreenshot, &Parser::track},
     {"--idle", true, kScreenshot, &Parser::idle},
     {"--values-out", true, kScreenshot, &Parser::valuesOut},
+    {"--answer", true, kScreenshot, &Parser::answer},
 };
 
 void Parser::option(Options& o, std::size_t& i) {
@@ -442,7 +474,7 @@ Plays the plug-in with its transport running from bar 1:
   --bars N           length in bars of 4/4 instead, at the tempo the plug-in plays
   --tempo BPM        host tempo, 20 to 999 (default 120); the plug-in plays slower tempos
                      at 45 and does not follow 500 and above (playing on at 120)
-  --rate HZ          sample rate, 11050 to 196000 (default 44100)
+  --rate HZ          sample rate, 11025 to 196000 (default 44100)
   --block FRAMES     variable blocks of up to FRAMES, 1 to 4096 (default: fixed blocks of 32)
   --notes LIST       keys held from the start, names (C3 = 60, sharps # or flats b) or MIDI
                      numbers, separated by spaces or commas (default "E1" without --midi-in:
@@ -478,9 +510,9 @@ tick): number, tab, name, tab, value, tab, its range from the text at 0 to the t
 )";
 
 const char kScreenshotUsage[] = R"(Usage: pelkor-host screenshot --png OUT.png [--click X,Y[,MODS]]... [--drag X1,Y1,X2,Y2[,MODS]]...
-    [--wheel X,Y,STEPS]... [--page N] [--track K] [--idle N] [--seconds S] [--notes LIST]
-    [--preset FILE.hve] [--session-in FILE] [--set CONTROL=VALUE]... [--session-out FILE]
-    [--values-out FILE] [--save-settings]
+    [--wheel X,Y,STEPS]... [--midi-in "HEX BYTES"]... [--page N] [--track K] [--idle N]
+    [--seconds S] [--notes LIST] [--preset FILE.hve] [--session-in FILE] [--set CONTROL=VALUE]...
+    [--answer PATH] [--session-out FILE] [--values-out FILE] [--save-settings]
 
 Opens the editor in a window without a screen, as a host shows it, runs the mouse events in
 order and writes the window as a 1000 x 702 PNG:
@@ -491,6 +523,9 @@ order and writes the window as a 1000 x 702 PNG:
                      s shift, c control, a alt, d double click (left button without r or m)
   --drag X1,Y1,X2,Y2[,MODS]  a press at X1, Y1, moves a pixel at a time, the release at X2, Y2
   --wheel X,Y,STEPS  the wheel turned STEPS (up positive) over X, Y
+  --midi-in "HEX BYTES"  one MIDI packet through the input before the next block, such as
+                     "90 3C 64" (a status byte, then up to two data bytes)
+  --answer PATH      every file dialog answers PATH (without it every dialog is cancelled)
   --idle N           idle passes after the window opens and after each event, each after one
                      32-frame block (default 3)
   --values-out FILE  the plug-in's parameters 0 to 585 that have a descriptor: index, tab,

@@ -3,6 +3,7 @@
 // Each verb has its own set of options and its own usage text; an option
 // names the verbs that take it.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,9 +26,12 @@ struct TimedChange {
   ControlChange change;
 };
 
-/** A mouse event of screenshot, in window pixels, with the toolkit's button and modifier bits. */
+/**
+ * An event of screenshot: a mouse event in window pixels, with the toolkit's
+ * button and modifier bits, or a MIDI packet for the plug-in's input.
+ */
 struct ScreenEvent {
-  enum class Kind { click, drag, wheel };
+  enum class Kind { click, drag, wheel, midi };
   Kind kind = Kind::click;
   int x = 0;
   int y = 0;
@@ -35,6 +39,7 @@ struct ScreenEvent {
   int toY = 0;
   int steps = 0;        ///< a wheel's turn, up positive
   long buttons = 0;     ///< the button (left unless r or m) and the modifiers (s, c, a, d)
+  std::vector<std::uint8_t> bytes;  ///< a MIDI packet: a status byte and up to two data bytes
 };
 
 /** Everything a command line may set; defaults as a plain render. */
@@ -47,7 +52,7 @@ struct Options {
   long rate = 44100;              ///< kLowestRate to kHighestRate Hz
   std::optional<long> block;      ///< --block: variable blocks of that many frames (1 to 4,096); else fixed 32
   std::optional<std::vector<int>> notes;  ///< --notes: keys held from the start
-  std::string midiIn;             ///< --midi-in: a Standard MIDI File played into the plug-in
+  std::string midiIn;             ///< render --midi-in: a Standard MIDI File played into the plug-in
   std::string preset;
   std::string sessionIn;
   std::vector<ControlChange> sets;  ///< --set, in order
@@ -64,7 +69,8 @@ struct Options {
   bool quiet = false;
   // screenshot
   std::string pngPath;               ///< --png: the window's picture
-  std::vector<ScreenEvent> events;   ///< --click, --drag, --wheel, in order
+  std::vector<ScreenEvent> events;   ///< --click, --drag, --wheel, --midi-in, in order
+  std::optional<std::string> answer;  ///< --answer: what every file dialog answers (else cancel)
   std::optional<int> page;           ///< --page: 1 the synthesizer page, 2 the settings page
   std::optional<int> track;          ///< --track: modulation track 1..8
   int idlePasses = 3;                ///< --idle: the window's idle passes after each event
@@ -82,7 +88,7 @@ struct Options {
   std::vector<int> heldKeys() const;
 };
 
-inline constexpr long kLowestRate = 11050;
+inline constexpr long kLowestRate = 11025;
 inline constexpr long kHighestRate = 196000;
 inline constexpr double kLongestRender = 86400.0;  ///< seconds, for --seconds, --at and --tail alike
 

@@ -27,7 +27,7 @@ int PlugInMessages::messageBox(const std::string& text, const std::string&, int 
   return style == win::kBoxOk ? win::kAnswerOk : win::kAnswerCancel;
 }
 
-std::optional<std::string> PlugInMessages::selectFile(const win::FileSelectionRequest&) { return std::nullopt; }
+std::optional<std::string> PlugInMessages::selectFile(const win::FileSelectionRequest&) { return answer_; }
 
 std::string PlugInMessages::take() {
   std::string joined;

@@ -20,7 +20,9 @@ int usageError(const std::string& what) {
   return kExitUsage;
 }
 
-Run::Run(const Options& options) : options_(options), settings_(options.saveSettings) {}
+Run::Run(const Options& options) : options_(options), settings_(options.saveSettings) {
+  if (options.answer) messages_.answerSelections(*options.answer);
+}
 
 Run::~Run() = default;
 

@@ -1,7 +1,8 @@
 // `pelkor-host screenshot`: the session made as render makes it (with
 // --seconds played from bar 1 first), the editor opened headless in the
 // adapter's child window, the page and the modulation track chosen, the
-// mouse events run in order with the window's idle passes after each, the
+// events (the mouse's and MIDI packets for the input) run in order with the
+// window's idle passes after each, the
 // window drawn through the custom view and written as a PNG; then the port
 // is taken away and the session chunk and the parameter values written.
 
@@ -35,8 +36,13 @@ void idlePasses(HostSession& session, int passes) {
   }
 }
 
-void runEvent(HeadlessWindow& window, const ScreenEvent& event) {
+void runEvent(HostSession& session, HeadlessWindow& window, const ScreenEvent& event) {
   switch (event.kind) {
+    case ScreenEvent::Kind::midi: {
+      const auto byte = [&event](std::size_t i) { return i < event.bytes.size() ? event.bytes[i] : std::uint8_t{0}; };
+      session.process().deliverMidi(makeMidiPacket(byte(0), byte(1), byte(2)));
+      return;
+    }
     case ScreenEvent::Kind::click:
       window.press(event.x, event.y, event.buttons);
       window.release(event.x, event.y);
@@ -104,7 +110,7 @@ int runScreenshot(const Options& options) {
   if (options.track) plugin.setParameter(kTrackIndex, (static_cast<float>(*options.track) - 0.5f) / 8.0f);
   idlePasses(session, options.idlePasses);
   for (const ScreenEvent& event : options.events) {
-    runEvent(*window, event);
+    runEvent(session, *window, event);
     idlePasses(session, options.idlePasses);
   }
 

@@ -32,7 +32,7 @@ std::string entryUsageProblem(const EffectEntry& entry, const RunOptions& option
 class EffectRig {
  public:
   /**
-   * Sets up the context at `sampleRate` (11,050 to 196,000 Hz) and the
+   * Sets up the context at `sampleRate` (11,025 to 196,000 Hz) and the
    * options' tempo, then builds the entry's effect with the options' table.
    * Throws std::bad_alloc when memory runs out.
    */

@@ -44,10 +44,14 @@ void RateAndTempoSetup::updateRateAndTempo(float sampleRate) {
 
 void RateAndTempoSetup::deriveTickFields() {
   const double rate = context_.sampleRate;
+  // Set up again at every tempo change on the audio thread: fields other
+  // threads read are written only when the rate or the tick changed.
+  if (fields_.ticksPerSecond == rate / context_.tickLengthFloat) return;
   fields_.ticksPerSecond = rate / context_.tickLengthFloat;
   fields_.secondsPerTick = 1.0 / fields_.ticksPerSecond;
-  fields_.samplesPerMsEngine = static_cast<float>(rate * 0.001);
-  fields_.msPerSample = 1.0f / fields_.samplesPerMsEngine;
+  const auto samplesPerMs = static_cast<float>(rate * 0.001);
+  fields_.samplesPerMsEngine = samplesPerMs;
+  fields_.msPerSample = 1.0f / samplesPerMs;
   fields_.twoTicks = 2.0f * context_.tickLengthFloat;
 }
 

@@ -32,7 +32,7 @@ class RateAndTempoSetup {
 
   /**
    * The eleven steps, in order: (1) the context takes `sampleRate` (a rate
-   * outside 11,050..196,000 Hz leaves the old one, and the other steps run
+   * outside 11,025..196,000 Hz leaves the old one, and the other steps run
    * with it); (2) ticks per second, seconds per tick, samples per ms, ms per
    * sample, two ticks; (3) the performance lines one second long, growing
    * only beyond their capacity; (4) ticks per beat, eighths per tick, the

@@ -187,6 +187,24 @@ void SequencerLanes::fillGatePatterns() {
   }
 }
 
+void SequencerLanes::forgetRecordedRows() {
+  for (HvStepLine* line : std::initializer_list<HvStepLine*>{&pitchLockLane, &muteLane, &randomLane, &rollLane,
+                                                              &chordLane, &octaveLane, &pitchBendLane}) {
+    line->recordRow.store(-1);
+  }
+}
+
+int SequencerLanes::recordedRow() const {
+  // Every step line is written at the same current row; the first one read tells.
+  for (const HvStepLine* line : std::initializer_list<const HvStepLine*>{&pitchLockLane, &muteLane, &randomLane,
+                                                                          &rollLane, &chordLane, &octaveLane,
+                                                                          &pitchBendLane}) {
+    const int row = line->recordRow.load();
+    if (row >= 0) return row;
+  }
+  return -1;
+}
+
 void SequencerLanes::fillBendShapes() {
   // Rows 21..29 are reserved curves: setRowCount left them at 0.
   for (int shape = 0; shape <= 20; ++shape) fillRow(bendShapeTable, shape, bendShapeCurve(shape));

@@ -95,6 +95,10 @@ class SequencerLanes {
    * follow the pattern where they are read.) Allocates nothing; any thread.
    */
   void pointAtPattern(float pattern);
+  /** Forgets the rows the step lines' records carried (before a state read). */
+  void forgetRecordedRows();
+  /** The current row the step lines' records of the last state read carried, −1 when none was read. */
+  int recordedRow() const;
 
   // --- The lanes, in construction order ---------------------------------------------------
   HvListLine repeatLane;                     ///< repeat count per chain slot (8 x 1)

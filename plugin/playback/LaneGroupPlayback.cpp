@@ -16,12 +16,17 @@ void LaneGroupPlayback::readZone(float pattern) {
   // A pattern beyond the container's handlers (only a file can give one)
   // loops over the whole row rather than some other pattern's zone.
   if (handler < 0 || handler >= loopBar_->getHandlerCount()) return;
-  loopBar_->setEditIndex(handler);
-  loopBar_->setCurrentIndex(handler);
+  pointLoopBarAt(handler);
   const HvFloatZoneHandler* current = loopBar_->currentHandler();
   if (current == nullptr) return;
   zoneLow = current->lowKeys[0].load(std::memory_order_relaxed);
   zoneHigh = current->highKeys[0].load(std::memory_order_relaxed);
+}
+
+void LaneGroupPlayback::pointLoopBarAt(int pattern) {
+  if (loopBar_ == nullptr || pattern < 0 || pattern >= loopBar_->getHandlerCount()) return;
+  loopBar_->setEditIndex(pattern);
+  loopBar_->setCurrentIndex(pattern);
 }
 
 void LaneGroupPlayback::recompute() {

@@ -46,6 +46,9 @@ class LaneGroupPlayback {
   /** The candidates the playback mode picks from. */
   const PlaybackModeSelector& candidates() const { return candidates_; }
 
+  /** Points the loop bar (its edit and current handler) at `pattern`, as a tick of that pattern does; nothing beyond its handlers. */
+  void pointLoopBarAt(int pattern);
+
   float zoneLow = 0.0f;             ///< zone 0 of the current handler, as read
   float zoneHigh = 0.0f;
   float loopEnd = 0.0f;             ///< latched, exclusive

@@ -31,9 +31,11 @@ struct EngineRateFields {
 
   double ticksPerSecond = 0.0;        ///< control ticks per second
   double secondsPerTick = 0.0;        ///< seconds per control tick
-  float samplesPerMsEngine = 0.0f;    ///< samples per millisecond
-  float msPerSample = 0.0f;           ///< milliseconds per sample
-  float twoTicks = 0.0f;              ///< two control ticks, in samples
+  // The swing setting's parameter entry reads these three on its own thread
+  // while the audio thread's set-up may write them again, so they are atomic.
+  std::atomic<float> samplesPerMsEngine{0.0f};  ///< samples per millisecond
+  std::atomic<float> msPerSample{0.0f};         ///< milliseconds per sample
+  std::atomic<float> twoTicks{0.0f};            ///< two control ticks, in samples
   /** The control delay lines of the clock's swing and of the retrigger, slowdown and looper positions. */
   std::array<PerformanceLine, kPerformanceLineCount> performanceLines;
   float ticksPerBeatEngine = 0.0f;    ///< control ticks per beat

@@ -47,7 +47,8 @@ void SequencerTiming::updateSwing(const EngineRateFields& rates) {
   const float a = swingCurve.load(kRelaxed) * msPerStep.load(kRelaxed);
   const float b = a * rates.samplesPerMsEngine;
   // No tick length yet (before the first rate set-up): no offset rather than a division by 0.
-  swingDelayTicks.store(rates.twoTicks > 0.0f ? b / rates.twoTicks : 0.0f, kRelaxed);
+  const float twoTicks = rates.twoTicks.load(kRelaxed);
+  swingDelayTicks.store(twoTicks > 0.0f ? b / twoTicks : 0.0f, kRelaxed);
 }
 
 void SequencerTiming::setTriggerMode(int choice) { hostLocked.store(choice == 2 ? 1.0f : 0.0f, kRelaxed); }

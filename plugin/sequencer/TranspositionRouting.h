@@ -8,9 +8,12 @@
 
 /**
  * Inputs and outputs of the routing. The key selection writes
- * `transposeKey`, the parameter entry the three settings; `route` and
- * `computeRecordingValue` derive the outputs. Any thread that runs the
- * network at the time; no allocation.
+ * `transposeKey` (audio thread), the parameter entry the three settings
+ * (any thread); `route` and `computeRecordingValue` derive the outputs, on
+ * the audio thread and on the thread that changes the transposition mode.
+ * Every field is atomic, so the two never race; each routing writes
+ * outputs of one input set, and the audio thread routes again at its next
+ * key selection. No allocation.
  */
 struct TranspositionRouting {
   static constexpr float kNoTransposition = 12.0f;
@@ -23,7 +26,7 @@ struct TranspositionRouting {
   void computeRecordingValue();
 
   // inputs
-  float transposeKey = kNoKey;     ///< the selected map's transposition key (held note − 60), −1 when none
+  std::atomic<float> transposeKey{kNoKey};  ///< the selected map's transposition key (held note − 60), −1 when none
   // The three settings are written by the parameter entry from any thread.
   std::atomic<float> keyboardMode{0.0f};       ///< 0 transposition keys 60..84, 1 60..108 (parameter 578)
   std::atomic<float> recording{0.0f};          ///< 1 while recording (parameter 555)
@@ -31,8 +34,8 @@ struct TranspositionRouting {
 
   // outputs
   /** The key's value: transposeKey (mode 0) or transposeKey − 12 (mode 1) while a key is held and not recording, else 12. */
-  float keyValue = kNoTransposition;
-  float semitoneTransposition = kNoTransposition;   ///< T_t: the key's value in transposition mode 0, else 12
-  float scaleStepTransposition = kNoTransposition;  ///< T_s: the key's value in transposition mode 1, else 12
-  float recordingValue = 0.0f;                       ///< what a recording writes into the pitch lane
+  std::atomic<float> keyValue{kNoTransposition};
+  std::atomic<float> semitoneTransposition{kNoTransposition};   ///< T_t: the key's value in transposition mode 0, else 12
+  std::atomic<float> scaleStepTransposition{kNoTransposition};  ///< T_s: the key's value in transposition mode 1, else 12
+  std::atomic<float> recordingValue{0.0f};                      ///< what a recording writes into the pitch lane
 };

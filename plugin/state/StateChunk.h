@@ -68,6 +68,12 @@ class StateChunkModel {
   virtual float patternDefault(int position) const = 0;
   virtual int patternTag(int position) const = 0;
   virtual int currentPattern() const = 0;
+  /**
+   * A full restore's records are read: the pattern the state was saved with,
+   * as its lane records carry it, becomes current (lanes included) and is
+   * answered; without such a record the current pattern stays and is answered.
+   */
+  virtual int takeStatePattern() = 0;
 
   /** The context's tempo and sample rate, written into the header. */
   virtual float tempo() const = 0;

@@ -149,9 +149,19 @@ void showRefusal(Refusal refusal) {
 // ---- the applying pass ----------------------------------------------------------
 // Runs over a chunk the checking pass accepted, so its reads stay inside it.
 
-const ControlDescriptor* findById(const std::vector<ControlDescriptor*>& list, int32_t id) {
-  for (const ControlDescriptor* descriptor : list) {
-    if (descriptor->stateId == id) return descriptor;
+/**
+ * The descriptor of record `id`, searched from `next` on and round: records
+ * come in list order, so each is found at once (a plain search from the
+ * start made a state's read quadratic in its records). `next` moves past it.
+ */
+const ControlDescriptor* findById(const std::vector<ControlDescriptor*>& list, int32_t id, std::size_t& next) {
+  const std::size_t size = list.size();
+  for (std::size_t k = 0; k < size; ++k) {
+    const std::size_t i = (next + k) % size;
+    if (list[i]->stateId == id) {
+      next = i + 1;
+      return list[i];
+    }
   }
   return nullptr;
 }
@@ -177,8 +187,9 @@ int readObjectRecord(HvChunk& chunk, HvChunkableClass& object, int32_t n, bool s
 void applyRecords(HvChunk& chunk, int bank, const StateReadOptions& options, StateChunkModel& model) {
   const bool fullRestore = options.fullRestore;
   const std::vector<ControlDescriptor*>& list = model.stateList(bank);
+  std::size_t next = 0;
   for (int32_t id = chunk.readInt(); id != F::kEndOfRecords; id = chunk.readInt()) {
-    const ControlDescriptor* descriptor = findById(list, id);
+    const ControlDescriptor* descriptor = findById(list, id, next);
     const int32_t n = chunk.readInt();
     const bool applies = descriptor != nullptr && (!descriptor->keptInRegistry || fullRestore);
     if (descriptor != nullptr && descriptor->linkedObject != nullptr) {
@@ -267,22 +278,30 @@ void applyTail(HvChunk& chunk, int bank, int32_t version, bool fullRestore, bool
   }
   if (tail >= 15) {
     if (bank == 0) {
+      float defaults[F::kPatternColumns];
+      for (int position = 0; position < F::kPatternColumns; ++position) defaults[position] = model.patternDefault(position);
       for (int pattern = 0; pattern < F::kPatternRows; ++pattern) {
         for (int position = 0; position < F::kPatternColumns; ++position) {
-          model.setPatternValue(pattern, position, model.patternDefault(position));
+          model.setPatternValue(pattern, position, defaults[position]);
         }
       }
     }
     const int32_t rows = chunk.readInt();
     const int32_t columns = chunk.readInt();
-    for (int32_t row = 0; row < rows; ++row) {
-      for (int32_t column = 0; column < columns; ++column) {
-        const float value = chunk.readFloat();
-        if (bank == 0 && row < F::kPatternRows && column < F::kPatternColumns) model.setPatternValue(row, column, value);
+    // Cell by cell: a table of 2^31 - 1 rows of no columns is no cells, not
+    // 2^31 turns of an empty loop (the checking pass held the cells to the words left).
+    const int64_t cells = static_cast<int64_t>(rows) * columns;
+    for (int64_t cell = 0; cell < cells; ++cell) {
+      const float value = chunk.readFloat();
+      const int64_t row = cell / columns;
+      const int64_t column = cell % columns;
+      if (bank == 0 && row < F::kPatternRows && column < F::kPatternColumns) {
+        model.setPatternValue(static_cast<int>(row), static_cast<int>(column), value);
       }
     }
     if (bank == 0) {
-      const int pattern = model.currentPattern();
+      // A session brings back the pattern it was saved at, with that row's values.
+      const int pattern = fullRestore ? model.takeStatePattern() : model.currentPattern();
       for (int position = 0; position < F::kPatternColumns; ++position) {
         const int tag = model.patternTag(position);
         if (tag >= 0) model.setParameter(tag, model.patternValue(pattern, position));

@@ -23,8 +23,12 @@ void writeRecords(HvChunk& chunk, int bank, const StateChunkModel& model) {
   for (ControlDescriptor* descriptor : model.stateList(bank)) {
     chunk.writeInt(descriptor->stateId);
     if (descriptor->linkedObject != nullptr) {
-      chunk.writeInt(descriptor->linkedObject->chunkSizeInWords());
+      // The length word is filled in once the object has written its words:
+      // one writing of the object per pass instead of a counting one before it.
+      const int32_t lengthAt = chunk.cursor();
+      chunk.writeInt(0);
       descriptor->linkedObject->writeChunk(&chunk);
+      chunk.patchInt(lengthAt, chunk.cursor() - lengthAt - 1);
     } else {
       chunk.writeInt(1);
       chunk.writeFloat(descriptor->valuePointer != nullptr ? descriptor->valuePointer->load(std::memory_order_relaxed)

@@ -292,6 +292,62 @@ TEST_F(HvChunkTest, ReadsPastTheEndYieldZeroAndStayAtTheEnd) {
   EXPECT_FALSE(chunk.hasOverrun());
 }
 
+// The bulk forms give the words, cursor and overrun flag the word-by-word
+// forms give, also when a read runs past the end.
+TEST_F(HvChunkTest, FloatRowsReadAndWriteAsTheirWordsOneByOne) {
+  const std::vector<float> row = {1.5f, -0.0f, INFINITY, 3.25e-39f};
+  HvChunk bulk;
+  HvChunk single;
+  ASSERT_TRUE(bulk.writeInTwoPasses([&](HvChunk& c) {
+    c.writeHeader();
+    c.writeFloats(row.data(), 4);
+    c.writeFloats(nullptr, 2);
+    c.writeFloats(row.data(), 0);
+  }));
+  ASSERT_TRUE(single.writeInTwoPasses([&](HvChunk& c) {
+    c.writeHeader();
+    for (float v : row) c.writeFloat(v);
+    c.writeFloat(0.0f);
+    c.writeFloat(0.0f);
+  }));
+  EXPECT_EQ(image(bulk), image(single));
+
+  for (const int32_t asked : {0, 3, 6, 9}) {
+    HvChunk a;
+    HvChunk b;
+    const std::vector<uint32_t> words = image(single);
+    attachCopy(a, words);
+    attachCopy(b, words);
+    a.setCursor(5);
+    b.setCursor(5);
+    std::vector<float> many(static_cast<size_t>(asked), 7.0f);
+    a.readFloats(many.data(), asked);
+    std::vector<float> oneByOne;
+    for (int32_t i = 0; i < asked; ++i) oneByOne.push_back(b.readFloat());
+    for (int32_t i = 0; i < asked; ++i) {
+      EXPECT_EQ(std::memcmp(&many[static_cast<size_t>(i)], &oneByOne[static_cast<size_t>(i)], 4), 0) << asked << " " << i;
+    }
+    EXPECT_EQ(a.cursor(), b.cursor()) << asked;
+    EXPECT_EQ(a.hasOverrun(), b.hasOverrun()) << asked;
+  }
+}
+
+TEST_F(HvChunkTest, PatchIntFillsInAWordAlreadyWrittenAndNothingElse) {
+  HvChunk chunk;
+  ASSERT_TRUE(chunk.writeInTwoPasses([](HvChunk& c) {
+    c.writeHeader();
+    const int32_t at = c.cursor();
+    c.writeInt(0);
+    c.writeInt(5);
+    c.writeInt(6);
+    c.patchInt(at, c.cursor() - at - 1);
+    c.patchInt(c.cursor(), 99);  // not written yet
+    c.patchInt(-1, 99);
+  }));
+  const std::vector<uint32_t> words = image(chunk);
+  EXPECT_EQ(std::vector<uint32_t>(words.begin() + 5, words.end()), (std::vector<uint32_t>{2, 5, 6}));
+}
+
 TEST_F(HvChunkTest, StringLengthBeyondTheBytesLeftIsRefused) {
   struct Case {
     int32_t length;

@@ -54,7 +54,7 @@ TEST(HvSystemInfo, SampleRateLimits) {
     float rate;
     bool taken;
   };
-  const Case cases[] = {{11049.0f, false}, {11050.0f, true}, {196000.0f, true}, {196001.0f, false},
+  const Case cases[] = {{11024.0f, false}, {11025.0f, true}, {196000.0f, true}, {196001.0f, false},
                         {std::numeric_limits<float>::quiet_NaN(), false},
                         {std::numeric_limits<float>::infinity(), false}, {-48000.0f, false}};
   for (const Case& c : cases) {

@@ -60,6 +60,33 @@ TEST_F(ZoneContainer, EightHandlersRebuildEightInAContainerOfSixteen) {
   EXPECT_EQ(recordOf(target).size(), words.size());
 }
 
+// A record that holds the zones a handler has leaves its zone objects and
+// tables in place; one that differs replaces them. Either way the container
+// then holds exactly the record.
+TEST_F(ZoneContainer, ReadingBackTheZonesAHandlerHasKeepsThemAndADifferentRecordReplacesThem) {
+  HvFloatZoneContainer container(&system, 0, 4, false);
+  fillDistinct(container);
+  const std::vector<uint32_t> same = recordOf(container);
+  const std::vector<HvZone*> before = *container.handlerAt(1)->zoneList();
+  auto chunk = chunkOf(same);
+  ASSERT_EQ(container.readChunk(chunk.get(), false), 1);
+  EXPECT_EQ(*container.handlerAt(1)->zoneList(), before);
+  EXPECT_EQ(recordOf(container), same);
+
+  HvFloatZoneContainer other(&system, 0, 4, false);
+  fillDistinct(other);
+  addRanges(*other.handlerAt(1), {{90, 100}});
+  other.handlerAt(2)->zoneAt(0)->setRange(3, 9);
+  const std::vector<uint32_t> changed = recordOf(other);
+  chunk = chunkOf(changed);
+  ASSERT_EQ(container.readChunk(chunk.get(), false), 1);
+  EXPECT_EQ(allRanges(container), allRanges(other));
+  EXPECT_EQ(recordOf(container), changed);
+  EXPECT_EQ(container.handlerAt(1)->zoneNumberForKey(95), 3);
+  EXPECT_EQ(container.handlerAt(2)->zoneNumberForKey(8), 1);
+  EXPECT_EQ(container.handlerAt(0)->zoneList()->size(), 2u);
+}
+
 TEST_F(ZoneContainer, BuiltShapeModeNeverResizes) {
   HvFloatZoneContainer eight(&system, 0, 8, false);
   fillDistinct(eight);

@@ -7,6 +7,7 @@
 #include "foundation/LibraryGlobals.h"
 #include "foundation/PresetFolderLibrary.h"
 #include "tests/foundation/ChunkFileImages.h"
+#include "tests/support/AllocationCounter.h"
 #include "tests/support/ScriptedInteraction.h"
 #include "tests/support/TempDir.h"
 
@@ -89,6 +90,43 @@ TEST_F(PresetFolderLibraryTest, PresetsLoadInCaseInsensitiveOrderWithTheirExtens
   EXPECT_EQ(first->size, 9);
   EXPECT_EQ(first->version, 4);
   EXPECT_EQ(first->magic, HvChunk::kMagic);
+}
+
+TEST_F(PresetFolderLibraryTest, TheExtensionMatchesInAnyCase) {
+  for (const char* file : {"Upper.HVE", "mixed.Hve", "lower.hve", "other.hvm", "dot.hve.txt"}) addPreset("Lead", file);
+  scan();
+  EXPECT_EQ(presetNames(0), (std::vector<std::string>{"lower", "mixed", "Upper"}));
+}
+
+// A preset padded far behind what its header counts costs its chunk, no
+// more: the scan reads and keeps the counted words only (it read the whole
+// file, 64 MiB a preset), and the whole library stays within its budget.
+TEST_F(PresetFolderLibraryTest, PaddedPresetsCostOnlyTheirChunk) {
+  const std::string preset = presetFile(1, 4);
+  for (int i = 0; i < 16; ++i) {
+    const std::string file = (folder("Padded") / ("p" + std::to_string(i + 10) + ".hve")).string();
+    writeFile(file, preset);
+    std::filesystem::resize_file(file, HvChunk::kMaxFileBytes);  // sparse: no disk is taken
+  }
+  {
+    testing_support::AllocationFailure noLargeBlocks(1u << 20);
+    scan();
+  }
+  ASSERT_EQ(library.folderAt(0)->presetCount(), 16);
+  EXPECT_EQ(library.heldBytes(), 16 * preset.size());
+  EXPECT_EQ(library.presetAt(0, 15)->wordCount(), static_cast<int32_t>(preset.size() / 4));
+}
+
+TEST(PresetFolder, PresetsBeyondTheBudgetAreSkipped) {
+  TempDir dir;
+  const std::string preset = presetFile(1, 4);
+  for (const char* file : {"a.hve", "b.hve", "c.hve"}) writeFile(dir.file(file), preset);
+  PresetFolder folder;
+  std::size_t budget = 2 * preset.size() + 3;
+  folder.load(dir.path().string(), "hve", 1, kDataId, budget);
+  EXPECT_EQ(folder.presetCount(), 2);
+  EXPECT_EQ(budget, 3u);
+  EXPECT_EQ(folder.heldBytes(), 2 * preset.size());
 }
 
 TEST_F(PresetFolderLibraryTest, OnlyWholeFilesOfThePluginAndFormatLoad) {

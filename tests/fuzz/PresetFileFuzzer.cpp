@@ -77,7 +77,9 @@ struct Instances {
     plugin.presetLibrary->scanPresetFolders(libraryRoot.c_str());
     NamedChunk* preset = plugin.presetLibrary->currentFolderPreset(0);
     if (preset == nullptr) return;
-    HvUniClient& oracle = second.atStart(start);
+    // Whether the reader takes a state does not depend on the reading
+    // instance's own state, so the oracle need not be put back first.
+    HvUniClient& oracle = *second;
     second.markChanged();
     const bool readable = oracle.readLibraryPreset(*preset, false);
 
@@ -94,14 +96,27 @@ struct Instances {
   }
 };
 
+/** Which of the three ways an input takes: a hash of its bytes, so that a replayed input takes the same one. */
+int wayOf(const uint8_t* data, std::size_t size) {
+  uint32_t hash = 2166136261u;  // FNV-1a
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+  return static_cast<int>(hash % 3);
+}
+
 }  // namespace
 
+// Each input takes one way in: a load into bank 0, into bank 1, or the
+// library and a program change (all three for every input cost three
+// times as much, and each way sees inputs enough of its own).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static Instances* instances = new Instances;
-  require(fuzz_support::writeBytes(instances->inputFile, data, size), "the input is written to its file");
-  require(fuzz_support::writeBytes(instances->programFile, data, size), "the input is written to the library");
-  instances->loadIntoBank(0);
-  instances->loadIntoBank(1);
-  instances->loadAsProgramChange();
+  const int way = wayOf(data, size);
+  if (way == 2) {
+    require(fuzz_support::writeBytes(instances->programFile, data, size), "the input is written to the library");
+    instances->loadAsProgramChange();
+  } else {
+    require(fuzz_support::writeBytes(instances->inputFile, data, size), "the input is written to its file");
+    instances->loadIntoBank(way);
+  }
   return 0;
 }

@@ -35,14 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // The host's bytes as they come: nothing past `size` is readable.
   const VstInt32 answer = target.setChunk(const_cast<uint8_t*>(data), static_cast<VstInt32>(size));
   require(target.processRequest.load() == 0, "the engine is released after a read");
-  const Bytes after = fuzz_support::sessionState(target);
   if (answer == 0) {
-    require(after == instances->start, "a refused state changes nothing");
+    require(fuzz_support::writesSessionState(target, instances->start), "a refused state changes nothing");
     return 0;
   }
-  instances->target.markChanged();
+  const Bytes after = fuzz_support::sessionState(target);
+  // A state that wrote the start again needs no restore before the next input.
+  if (after != instances->start) instances->target.markChanged();
   HvUniClient& second = *instances->second;
-  require(fuzz_support::restoreSession(second, after) == 1, "an accepted state, written again, is accepted");
-  require(fuzz_support::sessionState(second) == after, "it writes the same bytes in a second instance");
+  require(fuzz_support::readSession(second, after), "an accepted state, written again, is accepted");
+  require(fuzz_support::writesSessionState(second, after), "it writes the same bytes in a second instance");
   return 0;
 }

@@ -42,6 +42,38 @@ TEST_F(PlugInSession, ARestoredStateSavesAgainByteForByteWithItsLaneStep) {
   EXPECT_EQ(second->saveChunk(kOwn).record, changed);
 }
 
+// A session saved while pattern k plays restores with pattern k current and
+// its values applied, so it saves again byte for byte, into a new instance
+// and into one left at another pattern; before, every k but the restoring
+// instance's own came back at that instance's pattern.
+TEST_F(PlugInSession, ASessionSavedAtAnyPatternRestoresToItself) {
+  RtasHostedProcess* saving = stereo();
+  HvUniClient* plugIn = wrapperOf(saving)->plugIn();
+  // Each pattern's root key differs, so that a row applied from another pattern shows.
+  for (int pattern = 0; pattern < 16; ++pattern) plugIn->patternParameters.setValue(pattern, 0, pattern / 16.0f);
+  plugIn->patternParameters.applyPatternParameters(kPatternParameterCount);  // pattern 0's row is current
+  RtasHostedProcess* const restorers[] = {stereo(), stereo()};
+  for (int k = 0; k < 16; ++k) {
+    // Key 36 + k selects pattern k, which then plays.
+    saving->deliverMidi(makeMidiPacket(0x90, static_cast<std::uint8_t>(36 + k), 100));
+    for (int block = 0; block < 8; ++block) ASSERT_EQ(host->runCycle(32), kRtasNoError);
+    saving->deliverMidi(makeMidiPacket(0x80, static_cast<std::uint8_t>(36 + k), 0));
+    ASSERT_EQ(host->runCycle(32), kRtasNoError);
+    ASSERT_EQ(plugIn->patternParameters.currentPattern.load(), k);
+    const std::vector<std::uint8_t> saved = saving->saveChunk(kOwn).record;
+    for (const int other : {0, 15 - k}) {
+      RtasHostedProcess* restoring = restorers[other == 0 ? 0 : 1];
+      HvUniClient* restored = wrapperOf(restoring)->plugIn();
+      restored->patternParameters.setCurrentPattern(other);
+      restored->sequencerLanes.pointAtPattern(static_cast<float>(other));
+      ASSERT_EQ(restoring->restoreChunk(kOwn, saved), "") << k;
+      EXPECT_EQ(restored->patternParameters.currentPattern.load(), k);
+      EXPECT_EQ(restored->getParameter(0), k / 16.0f) << "pattern " << k << "'s root key";
+      EXPECT_EQ(restoring->saveChunk(kOwn).record, saved) << "pattern " << k << " restored into one at " << other;
+    }
+  }
+}
+
 TEST_F(PlugInSession, BadStatesAreRefusedWithThePlugInsMessageAndChangeNothing) {
   testing_support::ScriptedInteraction boxes;
   RtasHostedProcess* hosted = stereo();

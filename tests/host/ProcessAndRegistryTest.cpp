@@ -64,6 +64,24 @@ TEST_F(ProcessAndRegistry, TheProcessSetsThePlugInsSampleRateAndTimeInformation)
   EXPECT_EQ(time->samplePos, 0.0);
 }
 
+// 11,025 Hz is the lowest rate the plug-in takes; at a rate it does not
+// take it used to keep 44,100 and play the session four times too slow.
+TEST_F(ProcessAndRegistry, ASessionAtARateThePlugInDoesNotTakeGetsNoProcess) {
+  const struct {
+    long rate;
+    bool made;
+  } cases[] = {{11025, true}, {196000, true}, {11024, false}, {8000, false}, {196001, false}, {0, false}};
+  for (const auto& c : cases) {
+    host->setSampleRate(c.rate);
+    RtasHostedProcess* hosted = host->createProcess(fourCharCode("HvSt"));
+    EXPECT_EQ(hosted != nullptr, c.made) << c.rate;
+    if (hosted == nullptr) continue;
+    EXPECT_FLOAT_EQ(wrapperOf(hosted)->plugIn()->getSampleRate(), static_cast<float>(c.rate));
+    host->destroyProcess(hosted);
+  }
+  EXPECT_TRUE(host->processes().empty());
+}
+
 TEST_F(ProcessAndRegistry, DestructionSwitchesInputOffAndFreesTheNodesWhateverUnregisteringAnswers) {
   RtasHostedProcess* hosted = stereo();
   ASSERT_NE(wrapperOf(hosted)->midiInputNode(), nullptr);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <utility>
 #include <vector>
 
@@ -235,6 +237,17 @@ TEST_F(GlobalLaneCommands, OnTheAudioThreadTheyAreDecidedThereAndRunOnceAtTheIdl
   EXPECT_EQ(laneRow(lanes->pitchLane, 0).back(), pitch.front());
   plugin->runPendingLaneCommands();
   EXPECT_EQ(laneRow(lanes->pitchLane, 0).front(), pitch[1]);
+}
+
+TEST_F(GlobalLaneCommands, AnIdlePassWithNothingToRunHoldsNoBlockOff) {
+  plugin->audioBusy.store(true);  // a block is running
+  std::future<void> idle = std::async(std::launch::async, [&] { plugin->runPendingLaneCommands(); });
+  const bool returned = idle.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  EXPECT_TRUE(returned) << "the idle pass waited for the block";
+  EXPECT_EQ(plugin->processRequest.load(), 0) << "the block was asked to hold off";
+  plugin->audioBusy.store(false);
+  idle.get();
+  EXPECT_FALSE(plugin->laneCommandsPending());
 }
 
 }  // namespace

@@ -224,4 +224,25 @@ TEST(SampleData, ARecordThatDoesNotFitItsWordsChangesNothing) {
   }
 }
 
+// A path that the record's length counts past a NUL names no file: read up
+// to the NUL it would load another one.
+TEST(SampleData, APathWithANulInsideIsRefusedNotCutShort) {
+  TempDir dir;
+  writeWav(dir.file("kick.wav"), 300);
+  writeWav(dir.file("old.wav"), 50);
+  HvSampleData sample;
+  ASSERT_TRUE(sample.loadFromFile(dir.file("old.wav").c_str(), 0, 0));
+  const HvSampleData before = sample;
+  const std::string path = dir.file("kick.wav") + std::string(1, '\0') + "x";
+  const std::vector<uint32_t> record = wordsWritten([&](HvChunk& c) {
+    c.writeInt(static_cast<int32_t>(path.size()));
+    std::string padded = path;
+    padded.resize((path.size() + 3) / 4 * 4, '\0');
+    c.writeBytes(padded.data(), static_cast<int32_t>(padded.size()));
+    c.writeInt(300);
+  });
+  EXPECT_EQ(readRecord(sample, record), HvSampleData::kBrokenRecord);
+  expectSameSample(sample, before);
+}
+
 }  // namespace

@@ -214,9 +214,7 @@ void HvStepLine::writeChunk(HvChunk* chunk) {
   chunk->writeInt(steps);
   chunk->writeInt(currentRow.load());
   chunk->writeInt(integerPart(max.load()));
-  for (int r = 0; r < writtenRows; ++r) {
-    for (int i = 0; i < steps; ++i) chunk->writeFloat(rows[static_cast<size_t>(r)][i]);
-  }
+  for (int r = 0; r < writtenRows; ++r) chunk->writeFloats(rows[static_cast<size_t>(r)].get(), steps);
 }
 
 int HvStepLine::readChunk(HvChunk* chunk, bool skip) {
@@ -226,7 +224,7 @@ int HvStepLine::readChunk(HvChunk* chunk, bool skip) {
   chunk->readInt();
   const int32_t recordRows = chunk->readInt();
   const int32_t recordSteps = chunk->readInt();
-  chunk->readInt();  // the writer's current row: the engine chooses the row itself
+  const int32_t writtenRow = chunk->readInt();  // the engine chooses the row itself; its owner may follow the record
   const int32_t recordMax = chunk->readInt();
   // Every count is checked against what the buffer holds before anything changes.
   const int64_t values = static_cast<int64_t>(recordRows) * recordSteps;
@@ -243,6 +241,7 @@ int HvStepLine::readChunk(HvChunk* chunk, bool skip) {
     return kRecordRefused;
   }
   takeRecordMax(recordMax);
+  recordRow.store(writtenRow);
   return 1;
 }
 
@@ -252,9 +251,7 @@ bool HvStepLine::takeRecordValues(HvChunk& chunk, int recordRows, int recordStep
     // A new shape is filled aside and swapped in whole.
     Grid grid = allocateGrid(recordSteps, recordRows, defaultValue);
     if (grid.empty()) return false;
-    for (auto& row : grid) {
-      for (int i = 0; i < recordSteps; ++i) row[i] = chunk.readFloat();
-    }
+    for (auto& row : grid) chunk.readFloats(row.get(), recordSteps);
     rows = std::move(grid);
     steps = recordSteps;
     rowCount = recordRows;
@@ -266,10 +263,9 @@ bool HvStepLine::takeRecordValues(HvChunk& chunk, int recordRows, int recordStep
   for (int r = 0; r < std::max(recordRows, lineRows); ++r) {
     float* row = r < lineRows ? rows[static_cast<size_t>(r)].get() : nullptr;
     const int recordStepsInRow = r < recordRows ? recordSteps : 0;
-    for (int i = 0; i < recordStepsInRow; ++i) {
-      const float v = chunk.readFloat();
-      if (row != nullptr && i < steps) row[i] = v;
-    }
+    const int taken = row != nullptr ? std::min(recordStepsInRow, steps) : 0;
+    chunk.readFloats(row, taken);
+    chunk.skipWords(recordStepsInRow - taken);
     if (row != nullptr) {
       for (int i = std::min(recordStepsInRow, steps); i < steps; ++i) row[i] = defaultValue;
     }

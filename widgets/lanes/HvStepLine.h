@@ -136,6 +136,8 @@ class HvStepLine : public HvChunkableClass, public HvInitInterface {
   std::atomic<int> currentRow{0};
   /** The row copied for playback; stored as set. */
   std::atomic<int> playRow{0};
+  /** The current row the last record read carried, as written (−1 before any; set to −1 by the owner to watch a read). */
+  std::atomic<int> recordRow{-1};
   /** Not read by the line: the step the views highlight as playing. */
   std::atomic<int> playPosition{0};
 

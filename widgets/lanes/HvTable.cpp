@@ -177,11 +177,18 @@ float HvTable::readNormalised(float position) {
 
 // --- Writes ----------------------------------------------------------------------
 
-void HvTable::setStep(int i, float v) {
-  if (isBusy() || static_cast<uint32_t>(i) >= static_cast<uint32_t>(count)) return;
-  if (hasFlags(kNoEqualNeighbours) && v == valueAt(i == 0 ? count - 1 : i - 1))
-    v = v > max - 0.0001f ? v - 0.0001f : v + 0.0001f;
-  storeValue(i, v);
+void HvTable::setStep(int i, float v) { HvTable::setSteps(i, &v, 1); }
+
+void HvTable::setSteps(int first, const float* values, int n) {
+  if (isBusy()) return;
+  const bool noEqualNeighbours = hasFlags(kNoEqualNeighbours);
+  for (int k = 0; k < n; ++k) {
+    const int i = first + k;
+    if (static_cast<uint32_t>(i) >= static_cast<uint32_t>(count)) continue;
+    float v = values[k];
+    if (noEqualNeighbours && v == valueAt(i == 0 ? count - 1 : i - 1)) v = v > max - 0.0001f ? v - 0.0001f : v + 0.0001f;
+    storeValue(i, v);
+  }
 }
 
 void HvTable::writeNormalised(float position, float n) {

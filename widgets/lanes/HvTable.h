@@ -128,6 +128,8 @@ class HvTable : public HvChunkableClass {
   virtual void writeAtWriteCursor(float v);
   /** Stores v at step i (0..count-1); with `kNoEqualNeighbours` a value equal to its left neighbour moves by 0.0001. */
   virtual void setStep(int i, float v);
+  /** This table's own `setStep` for steps first .. first+n-1 in order, from `values` (a row read from a record). */
+  void setSteps(int first, const float* values, int n);
   /** Stores v at the write cursor into this table's own array (also on a table with rows). */
   virtual void writeOwnAtWriteCursor(float v);
   /** Rounds v to a whole number (ties to even) and stores it with `writeOwnAtWriteCursor`. */
@@ -179,6 +181,8 @@ class HvTable : public HvChunkableClass {
   int getCount() const { return count; }
   /** Value i as stored, no busy test (0 outside 0..count; index count is the mirror). */
   float rawValue(int i) const;
+  /** Appends the first `n` values as stored, as float words (0.0 past the count): a row of a record. */
+  void writeValues(HvChunk& chunk, int n) const;
   /**
    * Stores v at step i (0..count-1, else nothing) as it stands: no busy test, no
    * neighbour rule; step 0 refreshes the mirror. For pastes between rows.

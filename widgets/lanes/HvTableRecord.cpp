@@ -1,5 +1,7 @@
 // The lane table's chunk record (see HvTable.h for its words).
 
+#include <algorithm>
+
 #include "foundation/HvChunk.h"
 #include "widgets/lanes/HvTable.h"
 #include "widgets/lanes/TableRecord.h"
@@ -12,7 +14,13 @@ void HvTable::writeChunk(HvChunk* chunk) {
   chunk->writeInt(kRecordMarker);
   chunk->writeInt(kRecordVersion);
   chunk->writeInt(count);
-  for (int i = 0; i < count; ++i) chunk->writeFloat(valueAt(i));
+  writeValues(*chunk, count);
+}
+
+void HvTable::writeValues(HvChunk& chunk, int n) const {
+  const int stored = values == nullptr ? 0 : std::clamp(n, 0, count);
+  chunk.writeFloats(values.get(), stored);
+  for (int i = stored; i < n; ++i) chunk.writeFloat(0.0f);
 }
 
 void HvTable::takeRecordBounds(float recordDefault, float recordMax, float recordMin) {

@@ -1,5 +1,7 @@
 // The row record of a lane table with rows (see HvTableXY.h for its words).
 
+#include <algorithm>
+
 #include "foundation/HvChunk.h"
 #include "widgets/lanes/HvTableXY.h"
 #include "widgets/lanes/TableRecord.h"
@@ -62,10 +64,7 @@ void HvTableXY::writeChunk(HvChunk* chunk) {
   chunk->writeFloat(min);
   chunk->writeInt(getCount());
   chunk->writeInt(getRowCount());
-  for (int r = 0; r < getRowCount(); ++r) {
-    const HvTable* row = getRow(r);
-    for (int c = 0; c < getCount(); ++c) chunk->writeFloat(c < row->getCount() ? row->rawValue(c) : 0.0f);
-  }
+  for (int r = 0; r < getRowCount(); ++r) getRow(r)->writeValues(*chunk, getCount());
   chunk->writeString(name.c_str());
 }
 
@@ -75,7 +74,16 @@ int HvTableXY::readChunk(HvChunk* chunk, bool skip) {
   const int32_t first = chunk->readInt();
   if (first != kRowRecordMagic) {
     chunk->setCursor(start);
-    if (first != kDroppedRecordTag) return HvTable::readChunk(chunk, skip);
+    if (first != kDroppedRecordTag) {
+      // A plain table record fills the lane's own array in the lane's shape:
+      // as with a row record, no record changes the lane's count, or a state
+      // holding one would save a lane that reads back in another shape.
+      const ReadShape shape = readShape();
+      setReadShape(ReadShape::keepBuilt);
+      const int result = HvTable::readChunk(chunk, skip);
+      setReadShape(shape);
+      return result;
+    }
     // An old kind of record that the lane does not take: read past it whole.
     TableRecordHead dropped;
     if (!readTableRecordHead(*chunk, dropped)) {
@@ -107,13 +115,19 @@ int HvTableXY::readChunk(HvChunk* chunk, bool skip) {
   // drop values beyond a row, and rows beyond the lane are read past.
   for (int r = 0; r < head.rows; ++r) {
     HvTable* row = getRow(r);
-    for (int c = 0; c < head.columns; ++c) {
-      const float v = chunk->readFloat();
-      if (row == nullptr) continue;
-      if (head.version < kRowRecordVersion)
-        row->writeNormalised(static_cast<float>(c), v);
-      else
-        row->setStep(c, v);
+    if (row == nullptr) {
+      chunk->skipWords(head.columns);
+      continue;
+    }
+    float block[64];
+    for (int first = 0; first < head.columns; first += 64) {
+      const int n = std::min(64, head.columns - first);
+      chunk->readFloats(block, n);
+      if (head.version >= kRowRecordVersion) {
+        row->setSteps(first, block, n);
+        continue;
+      }
+      for (int k = 0; k < n; ++k) row->writeNormalised(static_cast<float>(first + k), block[k]);
     }
   }
   if (keepBuilt) {

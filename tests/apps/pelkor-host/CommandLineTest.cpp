@@ -80,7 +80,7 @@ TEST(CommandLineTest, AUsageErrorNamesTheOptionTheValueAndTheAcceptedRange) {
     const char* error;
   };
   const Case cases[] = {
-      {{"render", "--rate", "8000"}, "--rate 8000: out of range 11050..196000 Hz"},
+      {{"render", "--rate", "8000"}, "--rate 8000: out of range 11025..196000 Hz"},
       {{"render", "--tempo", "0x20"}, "--tempo 0x20: not a decimal number"},
       {{"render", "--seconds", ""}, "--seconds '': not a decimal number"},
       {{"render", "--seconds", "0"}, "--seconds 0: out of range, above 0 up to 86400 s"},
@@ -153,6 +153,25 @@ TEST(CommandLineTest, ScreenshotEventsInOrderWithTheirButtonsAndModifiers) {
   EXPECT_EQ(o.idlePasses, 0);
   EXPECT_EQ(parseCommandLine({"screenshot", "--png", "a.png"}).options.idlePasses, 3);
   EXPECT_EQ(parseCommandLine({"edit"}).options.command, Command::edit);
+}
+
+TEST(CommandLineTest, ScreenshotMidiPacketsAreEventsAndRenderMidiInIsAFile) {
+  const ParseResult parsed = parseCommandLine({"screenshot", "--png", "a.png", "--click", "5,6", "--midi-in",
+                                               "90 3c 64", "--midi-in", " C0  05 ", "--answer", "P/new.hve"});
+  ASSERT_EQ(parsed.usageError, "");
+  const Options& o = parsed.options;
+  ASSERT_EQ(o.events.size(), 3u);
+  EXPECT_EQ(o.events[1].kind, ScreenEvent::Kind::midi);
+  EXPECT_EQ(o.events[1].bytes, (std::vector<std::uint8_t>{0x90, 0x3C, 0x64}));
+  EXPECT_EQ(o.events[2].bytes, (std::vector<std::uint8_t>{0xC0, 0x05}));
+  EXPECT_EQ(o.answer, "P/new.hve");
+  EXPECT_TRUE(o.midiIn.empty());
+  EXPECT_FALSE(parseCommandLine({"screenshot", "--png", "a.png"}).options.answer.has_value()) << "cancel";
+
+  const ParseResult render = parseCommandLine({"render", "--midi-in", "in.mid"});
+  ASSERT_EQ(render.usageError, "");
+  EXPECT_EQ(render.options.midiIn, "in.mid");
+  EXPECT_TRUE(render.options.events.empty());
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST(PelkorHost, UsageErrorsExitWithTwoAndTheHint) {
       {"render", "--seconds", "2", "--bars", "1"},
       {"render", "--tempo", "19"},
       {"render", "--tempo", "1000"},
-      {"render", "--rate", "11049"},
+      {"render", "--rate", "11024"},
       {"render", "--rate", "44100.5"},
       {"render", "--block", "0"},
       {"render", "--block", "4097"},
@@ -200,6 +200,16 @@ TEST(PelkorHost, ASavedSessionRestoresAndSavesAgainByteForByte) {
       << "size word = file length";
   EXPECT_EQ(one.substr(4, 4), "HVPK");
   EXPECT_EQ(readFile(folder.file("two.ses")), one);
+}
+
+// The default render holds E1, which selects pattern 4: its session came
+// back at the restoring instance's pattern 0 and saved another state.
+TEST(PelkorHost, ADefaultRendersSessionRestoresAndSavesAgainByteForByte) {
+  TempDir folder;
+  ASSERT_EQ(runHost(folder, {"render", "--quiet", "--session-out", "one.ses"}).status, 0);
+  const HostRun again = runHost(folder, {"render", "--quiet", "--session-in", "one.ses", "--session-out", "two.ses"});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(readFile(folder.file("two.ses")), readFile(folder.file("one.ses")));
 }
 
 TEST(PelkorHost, StateGoesOnInItsOrderWhateverTheOrderOfTheOptions) {

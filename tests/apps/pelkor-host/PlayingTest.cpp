@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "plugin/HvUniClient.h"
@@ -114,6 +115,17 @@ TEST(PelkorHostPlays, EveryRatePlaysTheSameNotes) {
     const Rendered other = renderAndRead(folder, {"--seconds", "1", "--rate", rate});
     expectNotesMoved(notesOf(other.midi), reference, 0, rate);
     EXPECT_GT(peakDbfs(other.wav), -30.0) << rate;
+  }
+}
+
+// The lowest rate plays in time: at 11,025 Hz it was refused and the
+// plug-in ran on at 44,100, four times too slow.
+TEST(PelkorHostPlays, AtTheLowestRateTheDefaultPatternPlaysInTime) {
+  TempDir folder;
+  for (const char* rate : {"11025", "44100"}) {
+    const Rendered rendered = renderAndRead(folder, {"--seconds", "4", "--tempo", "120", "--rate", rate});
+    EXPECT_EQ(notesOf(rendered.midi).size(), 32u) << rate;
+    EXPECT_EQ(rendered.wav.rate, std::atoi(rate));
   }
 }
 

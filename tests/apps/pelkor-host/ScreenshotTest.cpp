@@ -70,6 +70,14 @@ TEST(Screenshot, BadOptionsAreUsageErrors) {
       {"screenshot", "--png", "a.png", "--track", "9"},
       {"screenshot", "--png", "a.png", "--idle", "-1"},
       {"screenshot", "--png", "a.png", "--wav", "a.wav"},
+      {"screenshot", "--png", "a.png", "--midi-in", "3C 64"},
+      {"screenshot", "--png", "a.png", "--midi-in", "90 3C 64 01"},
+      {"screenshot", "--png", "a.png", "--midi-in", "90 80"},
+      {"screenshot", "--png", "a.png", "--midi-in", "903C"},
+      {"screenshot", "--png", "a.png", "--midi-in", "90 3G"},
+      {"screenshot", "--png", "a.png", "--midi-in", ""},
+      {"screenshot", "--png", "a.png", "--answer", ""},
+      {"render", "--answer", "a.hve"},
       {"edit", "--png", "a.png"},
       {"edit", "--midi", "-"},
   };
@@ -98,6 +106,18 @@ TEST(Screenshot, EventsReachTheWindowAndTheSessionKeepsWhatTheyChanged) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_GT(std::filesystem::file_size(folder.file("s.bin")), 56u);
   EXPECT_EQ(runHost(folder, {"render", "--quiet", "--seconds", "0.1", "--session-in", "s.bin"}).status, 0);
+}
+
+TEST(Screenshot, AMidiPacketReachesThePlugInsInputBeforeTheNextBlock) {
+  // E1 at the input starts the default pattern: the sequencer's step cursor leaves step 1.
+  TempDir folder;
+  ASSERT_EQ(runHost(folder, {"screenshot", "--png", "still.png", "--notes", "30", "--idle", "250"}).status, 0);
+  const host_program::HostRun run =
+      runHost(folder, {"screenshot", "--png", "played.png", "--notes", "30", "--midi-in", "90 28 64", "--idle", "250"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const CBitmap cursor(1085);
+  EXPECT_TRUE(window_pictures::showsBitmap(window_pictures::readPng(folder.file("still.png")), 172, 54, cursor));
+  EXPECT_FALSE(window_pictures::showsBitmap(window_pictures::readPng(folder.file("played.png")), 172, 54, cursor));
 }
 
 }  // namespace

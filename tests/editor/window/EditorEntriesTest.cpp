@@ -1,5 +1,6 @@
 // The sequencer page's lane views and stepped menus are entered where the
-// editor's idle pass and tail find them.
+// editor's idle pass and tail find them, so a step a learned controller sets
+// shows at the next idle.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,27 @@ TEST(EditorEntries, TheLaneViewsAndTheSteppedMenusAreEntered) {
     ASSERT_NE(pair.next, nullptr);
     EXPECT_EQ(pair.previous->getTag(), kMenuPreviousTag);
     EXPECT_EQ(pair.next->getTag(), kMenuNextTag);
+  }
+}
+
+TEST(EditorEntries, AStepEditOfALearnedControllerShowsAtTheNextIdle) {
+  EditorRig rig;
+  rig.idle(2);
+  HvUniClient& plugin = rig.plugin();
+  const struct {
+    long tag;
+    CRect step3;
+    long strip;
+    int frameHeight;
+    int frame;
+  } cases[] = {{397, CRect(226, 59, 244, 124), 1060, 65, 24}, {341, CRect(226, 389, 244, 405), 1056, 16, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tag);
+    plugin.editStep.store(3);
+    plugin.setParameter(static_cast<VstInt32>(c.tag), 1.0f);
+    plugin.editStep.store(-1);
+    rig.idle(2);
+    EXPECT_EQ(rig.frameShownIn(c.step3, c.strip, c.frameHeight), c.frame);
   }
 }
 

@@ -405,9 +405,9 @@ TEST_F(DelayFixture, NoReadLeavesTheLine) {
   EXPECT_GT(delay.getCurrentTimeLeft(), static_cast<double>(delay.getLineLength()));
 
   // A target taken from a stale beat, longer than the line.
-  context.samplesPerBeat *= 10.0f;
+  context.samplesPerBeat = context.samplesPerBeat * 10.0f;
   delay.setParameter(1, 1.0f);
-  context.samplesPerBeat /= 10.0f;
+  context.samplesPerBeat = context.samplesPerBeat / 10.0f;
   EXPECT_GT(delay.getTargetTimeRight(), static_cast<double>(delay.getLineLength()));
   runTicks(100, true);
 }
@@ -416,9 +416,9 @@ TEST_F(DelayFixture, ATimeBeyondTheLineReadsItsOldestSamples) {
   HvDelay16 delay(194, &context, nullptr);
   delay.setParameter(2, 0.0f);
   // A target taken from a stale, far longer beat.
-  context.samplesPerBeat *= 10.0f;
+  context.samplesPerBeat = context.samplesPerBeat * 10.0f;
   delay.setParameter(0, 1.0f);
-  context.samplesPerBeat /= 10.0f;
+  context.samplesPerBeat = context.samplesPerBeat / 10.0f;
   settle(delay, 1.0f);
   const uint32_t length = delay.getLineLength();
   ASSERT_GT(delay.getCurrentTimeLeft(), static_cast<double>(length));

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "effects/base/HvEffect.h"
 #include "effects/catalog/EffectCatalog.h"
@@ -27,7 +28,6 @@ class ImpulseTail : public ::testing::TestWithParam<std::tuple<std::string, std:
 TEST_P(ImpulseTail, LeavesNoSubnormalSample) {
   const EffectEntry& entry = entryOf(std::get<0>(GetParam()));
   const std::string recipe = std::get<1>(GetParam());
-  if (!recipe.empty() && findRecipe(entry, recipe) == nullptr) GTEST_SKIP() << "no recipe '" << recipe << "'";
   for (float impulse : {1.0f, std::numeric_limits<float>::min()}) {
     std::unique_ptr<EffectRig> rig = startedRig(entry, 44100.0f, optionsFor(entry, recipe));
     ASSERT_NE(rig, nullptr);
@@ -49,8 +49,17 @@ TEST_P(ImpulseTail, LeavesNoSubnormalSample) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalog, ImpulseTail,
-                         ::testing::Combine(::testing::ValuesIn(catalogKeys()), ::testing::Values("", "feedback at 1")),
+// Every entry at its defaults, and with its feedback at the top where it has one.
+std::vector<std::tuple<std::string, std::string>> tailCases() {
+  std::vector<std::tuple<std::string, std::string>> cases;
+  for (const std::string& key : catalogKeys()) {
+    cases.emplace_back(key, "");
+    if (findRecipe(entryOf(key), "feedback at 1") != nullptr) cases.emplace_back(key, "feedback at 1");
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalog, ImpulseTail, ::testing::ValuesIn(tailCases()),
                          [](const auto& info) {
                            const std::string recipe = std::get<1>(info.param);
                            return testNameOf(std::get<0>(info.param)) + "_" +

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -77,15 +78,23 @@ VstInt32 restoreSession(HvUniClient& plugin, const Bytes& state) {
   return plugin.setChunk(const_cast<uint8_t*>(state.data()), static_cast<VstInt32>(state.size()));
 }
 
+bool readSession(HvUniClient& plugin, const Bytes& state) {
+  HvChunk chunk;
+  chunk.attachExternal(state.data(), static_cast<int32_t>(state.size() / 4));
+  return plugin.readStateChunk(&chunk, 0, true, true, false, false);
+}
+
 RestorablePlugin::RestorablePlugin() : plugin_(makeRestoringPlugin()) {}
 RestorablePlugin::~RestorablePlugin() = default;
 
 HvUniClient& RestorablePlugin::atStart(const Bytes& start) {
-  if (changed_) {
-    require(restoreSession(*plugin_, start) == 1, "the start state is accepted again");
-    require(sessionState(*plugin_) == start, "the start state restores to itself");
-    changed_ = false;
+  if (!changed_) return *plugin_;
+  require(readSession(*plugin_, start), "the start state is accepted again");
+  if (checkedStart_ != start) {
+    require(writesSessionState(*plugin_, start), "the start state restores to itself");
+    checkedStart_ = start;
   }
+  changed_ = false;
   return *plugin_;
 }
 
@@ -95,6 +104,13 @@ Bytes sessionState(HvUniClient& plugin) {
   require(size > 0 && data != nullptr, "a plug-in always writes its session state");
   const auto* first = static_cast<const uint8_t*>(data);
   return Bytes(first, first + size);
+}
+
+bool writesSessionState(HvUniClient& plugin, const Bytes& expected) {
+  void* data = nullptr;
+  const VstInt32 size = plugin.getChunk(&data);
+  require(size > 0 && data != nullptr, "a plug-in always writes its session state");
+  return static_cast<std::size_t>(size) == expected.size() && std::memcmp(data, expected.data(), expected.size()) == 0;
 }
 
 Bytes stateImage(HvUniClient& plugin, int bank) {

@@ -33,8 +33,20 @@ std::unique_ptr<HvUniClient> makeRestoringPlugin();
 
 /** Hands `state` to the plug-in as a host's session restore does; answers setChunk's answer. */
 VstInt32 restoreSession(HvUniClient& plugin, const Bytes& state);
+/**
+ * Reads `state` as a session restore does, by the cheapest path: the state
+ * reader alone, without setChunk's snapshot and preset-file search (neither
+ * shows in what the plug-in writes). True when it was accepted.
+ */
+bool readSession(HvUniClient& plugin, const Bytes& state);
 
-/** A plug-in that is put back into a start state (a session state) before each use that needs it. */
+/**
+ * A plug-in that is put back into a start state (a session state) before
+ * each use that needs it, by the cheapest path that restores every byte a
+ * session holds: the state reader itself, without the host path's snapshot
+ * and preset-file search. The first restore of each start is checked to write
+ * the start again; later ones are checked by the callers' comparisons.
+ */
 class RestorablePlugin {
  public:
   RestorablePlugin();
@@ -42,7 +54,7 @@ class RestorablePlugin {
   HvUniClient& operator*() const { return *plugin_; }
   HvUniClient* operator->() const { return plugin_.get(); }
 
-  /** The plug-in, restored to `start` (and checked to write it again) if it may have changed since. */
+  /** The plug-in, restored to `start` if it may have changed since. */
   HvUniClient& atStart(const Bytes& start);
   /** Something may have changed it: the next `atStart` restores. */
   void markChanged() { changed_ = true; }
@@ -50,10 +62,13 @@ class RestorablePlugin {
  private:
   std::unique_ptr<HvUniClient> plugin_;
   bool changed_ = true;
+  Bytes checkedStart_;  ///< the start whose restore was checked once
 };
 
 /** The plug-in's session state, as getChunk hands it to a host. */
 Bytes sessionState(HvUniClient& plugin);
+/** True when the plug-in's session state is `expected`, byte for byte (compared in place, without a copy). */
+bool writesSessionState(HvUniClient& plugin, const Bytes& expected);
 /** The state image of `bank` (0: the whole instance, 1: the synthesizer bank), as a preset file holds it. */
 Bytes stateImage(HvUniClient& plugin, int bank);
 /** The controller map as a map file holds it. */

@@ -118,7 +118,7 @@ TEST_F(RateAndTempoSetupTest, FillsTheDisplayColumns) {
 
 TEST_F(RateAndTempoSetupTest, ARateOutOfRangeLeavesTheContextButRunsEveryOtherStep) {
   setup.updateRateAndTempo(48000.0f);
-  for (float rate : {11049.0f, 196001.0f, 0.0f}) {
+  for (float rate : {11024.0f, 196001.0f, 0.0f}) {
     engine.calls.clear();
     fields.ticksPerSecond = 0.0;
     fields.keyPositionsA.fill(0.0f);
@@ -131,9 +131,9 @@ TEST_F(RateAndTempoSetupTest, ARateOutOfRangeLeavesTheContextButRunsEveryOtherSt
     EXPECT_EQ(engine.callsOf(EngineCall::kDelayStart).size(), 1u) << rate;
     EXPECT_EQ(engine.callsOf(EngineCall::kTransportChanged).size(), 1u) << rate;
   }
-  setup.updateRateAndTempo(11050.0f);  // the edges are accepted
-  EXPECT_EQ(context.sampleRate, 11050.0f);
-  EXPECT_EQ(fields.performanceLines[0].length, 11050);
+  setup.updateRateAndTempo(11025.0f);  // the edges are accepted
+  EXPECT_EQ(context.sampleRate, 11025.0f);
+  EXPECT_EQ(fields.performanceLines[0].length, 11025);
 }
 
 TEST_F(RateAndTempoSetupTest, SendsTheListedParametersInOrderWithZeroForTheMarkedOnes) {

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <climits>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/ByteOrder.h"
@@ -162,6 +164,25 @@ TEST(StateChunk, ReadingDispatchesResetsRecordsMouseAreaAndTheCurrentPatternsRow
   EXPECT_EQ(d.back(), (std::pair<int, float>{1033, source.patterns[3][33]}));
 }
 
+// A full restore (a session) takes the pattern its lane records carry and
+// applies that row; a preset read keeps the current pattern and applies its row.
+TEST(StateChunk, ASessionAppliesThePatternItWasSavedAtAPresetTheCurrentOne) {
+  StateChunkTestModel source;
+  edit(source);
+  for (const bool fullRestore : {true, false}) {
+    StateChunkTestModel target;
+    target.current = 3;
+    target.statePattern = 9;
+    ASSERT_TRUE(readWords(source.image(), target, 0, {.fullRestore = fullRestore}));
+    const int applied = fullRestore ? 9 : 3;
+    EXPECT_EQ(target.current, applied);
+    const auto& d = target.dispatched;
+    ASSERT_GE(d.size(), 33u);
+    EXPECT_EQ(d[d.size() - 33], (std::pair<int, float>{1000, source.patterns[applied][0]})) << fullRestore;
+    EXPECT_EQ(d.back(), (std::pair<int, float>{1033, source.patterns[applied][33]})) << fullRestore;
+  }
+}
+
 TEST(StateChunk, PerUserRecordsProgramAndFolderComeBackOnlyWithAFullRestore) {
   StateChunkTestModel source;
   edit(source);
@@ -264,6 +285,21 @@ TEST(StateChunk, OlderFormsAreRead) {
   EXPECT_EQ(c.patterns[0][33], 33.0f);
   EXPECT_EQ(c.patterns[1][0], 40.0f);
   EXPECT_EQ(c.patterns[15][33], 15.0f * 40.0f + 33.0f);
+}
+
+// A pattern table of no cells, however many rows or columns it claims, is
+// read at once (the reader once turned through every claimed row) and leaves
+// the rows at their defaults.
+TEST(StateChunk, APatternTableOfNoCellsIsReadAtOnce) {
+  for (const auto& [rows, columns] : {std::pair{INT32_MAX, 0}, std::pair{0, INT32_MAX}}) {
+    Words w;
+    w.i(5).i(1).i(4).i(20709);
+    records(w, 0.5f).i(-3).i(0).i(16).i(0).i(0).i(0).i(-4).i(rows).i(columns).s("Host");
+    StateChunkTestModel model;
+    model.patterns[3][5] = 0.9f;
+    ASSERT_TRUE(readWords(w.done(), model)) << rows << " x " << columns;
+    EXPECT_EQ(model.patterns[3][5], model.patternDefault(5));
+  }
 }
 
 TEST(StateChunk, AnObjectReadsOnlyItsOwnRecord) {

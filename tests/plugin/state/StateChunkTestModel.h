@@ -128,6 +128,11 @@ class StateChunkTestModel : public StateChunkModel {
   float patternDefault(int position) const override { return position == 8 ? 0.7f : 0.0f; }
   int patternTag(int position) const override { return position == 8 ? position8Tag : tags_[position]; }
   int currentPattern() const override { return current; }
+  /** The pattern a full restore's records carry (`statePattern`, −1: none): it becomes current. */
+  int takeStatePattern() override {
+    if (statePattern >= 0) current = statePattern;
+    return current;
+  }
   float tempo() const override { return 133.0f; }
   float sampleRate() const override { return 48000.0f; }
   void locatePresetFile(int index) override { located.push_back(index); }
@@ -156,6 +161,7 @@ class StateChunkTestModel : public StateChunkModel {
   int folder = 0;
   std::array<std::array<float, 34>, 16> patterns{};
   int current = 0;
+  int statePattern = -1;
   /** The tag of pattern position 8 (the step resolution's, whose record the model also holds). */
   int position8Tag = 330;
   std::vector<std::pair<int, float>> dispatched;

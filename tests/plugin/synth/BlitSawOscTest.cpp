@@ -153,11 +153,11 @@ TEST(BlitSawOsc, TheNeverRestartIntervalNeverFires) {
 }
 
 TEST(BlitSawOsc, TopNoteAtTheLowestRateKeepsItsPhaseInRangeFor10Seconds) {
-  SawRig rig(11050.0f);
+  SawRig rig(HvSystemInfo::kLowestSampleRate);
   BlitSawOsc saw(&rig.system);
   saw.setFrequency(rig.system.noteToFrequency(127.0f));
   EXPECT_GT(saw.phaseIncrement, kPi);  // more than one wrap per sample
-  const int ticks = 10 * 11050 / 32 + 1;
+  const int ticks = 10 * static_cast<int>(HvSystemInfo::kLowestSampleRate) / 32 + 1;
   for (int t = 0; t < ticks; ++t) {
     saw.render();
     ASSERT_GE(saw.phase, 0.0f) << t;

@@ -145,10 +145,10 @@ TEST(HvPulseOsc, WidthReachesItsTargetWithTheTicksLastSampleBothWays) {
 }
 
 TEST(HvPulseOsc, TopNoteAtTheLowestRateKeepsItsPhaseInRangeFor10Seconds) {
-  PulseRig rig(11050.0f);
+  PulseRig rig(HvSystemInfo::kLowestSampleRate);
   rig.pulse->setNote(127.0f);
   EXPECT_GT(rig.pulse->phaseIncrement, 2.0f);  // more than one wrap per sample
-  const int ticks = 10 * 11050 / 32 + 1;
+  const int ticks = 10 * static_cast<int>(HvSystemInfo::kLowestSampleRate) / 32 + 1;
   for (int t = 0; t < ticks; ++t) {
     rig.pulse->tick();
     ASSERT_GE(rig.pulse->phase, -1.0f) << t;

@@ -116,6 +116,31 @@ TEST_F(HvTableTest, NoEqualNeighboursMovesAWriteEqualToItsLeftNeighbour) {
   }
 }
 
+// A row read from a record goes in through setSteps: the same values as
+// setStep one after the other, steps outside the table dropped.
+TEST_F(HvTableTest, SetStepsStoresWhatSetStepOneByOneStores) {
+  const float row[] = {0.5f, 0.5f, 0.5f, 1.0f, 1.0f, 0.25f};
+  for (const bool noEqualNeighbours : {false, true}) {
+    for (const int first : {-2, 0, 1}) {
+      HvTable bulk(&system, 6);
+      HvTable single(&system, 6);
+      for (HvTable* table : {&bulk, &single}) {
+        if (noEqualNeighbours) table->flags.fetch_or(HvTable::kNoEqualNeighbours);
+        table->setStep(5, 0.5f);
+      }
+      bulk.setSteps(first, row, 6);
+      for (int k = 0; k < 6; ++k) single.setStep(first + k, row[k]);
+      EXPECT_EQ(valuesOf(bulk), valuesOf(single)) << noEqualNeighbours << " " << first;
+      EXPECT_EQ(bulk.rawValue(6), single.rawValue(6)) << "the mirror follows step 0";
+    }
+  }
+  HvTable busy(&system, 2);
+  busy.flags.fetch_or(HvTable::kBusy);
+  busy.setSteps(0, row, 2);
+  busy.flags.fetch_and(~HvTable::kBusy);
+  EXPECT_EQ(valuesOf(busy), (std::vector<float>{0.0f, 0.0f}));
+}
+
 TEST_F(HvTableTest, NormalisedWritesScaleAndIntegerTablesTakeWholeNumbers) {
   HvTable table(&system, 4);
   table.min = 0.0f;

@@ -259,12 +259,23 @@ TEST_F(HvTableXYRecordTest, AnyOtherRecordIsAPlainTableIntoTheLanesOwnArray) {
   EXPECT_EQ(table->rawValue(2), 3.0f);                    // the lane's own array
   EXPECT_FLOAT_EQ(table->getRow(0)->rawValue(2), 0.02f);  // the rows keep theirs
 
-  std::vector<uint32_t> longer;
-  appendTableRecord(longer, 0.5f, 2.0f, 0.0f, true, 1, 6, {1, 2, 3, 4, 5, 6});
-  EXPECT_EQ(read(*table, longer), HvTable::kRecordRead);
-  EXPECT_EQ(table->getCount(), 6);  // another count resizes the lane and its rows
-  EXPECT_EQ(table->getRow(1)->getCount(), 6);
-  EXPECT_EQ(table->rawValue(5), 6.0f);
+  // Another count keeps the lane's shape, as a row record's columns do: a
+  // state that resized the lane here wrote a lane that read back in its old shape.
+  for (const std::vector<float>& values : {std::vector<float>{1, 2, 3, 4, 5, 6}, std::vector<float>{7, 8}}) {
+    std::vector<uint32_t> other;
+    appendTableRecord(other, 0.5f, 2.0f, 0.0f, true, 1, static_cast<int32_t>(values.size()), values);
+    EXPECT_EQ(read(*table, other), HvTable::kRecordRead);
+    EXPECT_EQ(table->getCount(), 4);
+    EXPECT_EQ(table->getRow(1)->getCount(), 4);
+    EXPECT_EQ(table->rawValue(1), values[1]);
+    EXPECT_EQ(table->rawValue(3), values.size() > 3 ? values[3] : 0.5f);  // the default where the record ends
+    EXPECT_EQ(table->readShape(), HvChunkableClass::ReadShape::fromRecord);
+
+    const std::vector<uint32_t> written = lane_test::recordImage(*table);
+    auto again = lane(4, 2);
+    EXPECT_EQ(read(*again, written, false, nullptr, HvChunk::headerWords()), HvTable::kRecordRead);
+    EXPECT_EQ(lane_test::recordImage(*again), written);
+  }
 }
 
 TEST_F(HvTableXYRecordTest, BadCountsAreRefusedAndChangeNothing) {
