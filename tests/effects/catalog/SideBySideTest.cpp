@@ -1,4 +1,5 @@
-// The effects that run both channels side by side, or their work in blocks:
+// The effects that run both channels side by side, or their work in blocks
+// with their running values in locals:
 // one long process call gives, bit for bit, what the same frames give one
 // call at a time (every state the block keeps in locals goes back), and
 // where the set-up is the same for both channels, channels swapped at the
@@ -84,6 +85,7 @@ TEST(SideBySide, OneCallEqualsSingleFramesAndChannelsStayApart) {
       {"HvDelay", ProcessOperation::full, true, {}},
       {"HvDelay", ProcessOperation::wet, true, {}},
       {"HvTonalDelay", ProcessOperation::full, true, {}},
+      {"HvDoubleDelay", ProcessOperation::full, false, {}},
       {"HvChorus", ProcessOperation::full, false, {}},
       {"HvChorus", ProcessOperation::wet, false, {}},
   };
