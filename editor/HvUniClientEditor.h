@@ -13,6 +13,7 @@
 // HvUniClientEditorDispatch.cpp (the dispatch and the commands).
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "editor/EditorControls.h"
@@ -108,6 +109,10 @@ class HvUniClientEditor : public PluginEditor,
   CFontDesc* defaultFont() { return &defaultFont_; }
   /** The preset menus of `category` (0, 1), in the order they were entered. */
   std::vector<HvOptionMenu*>& presetMenuList(long category) { return presetMenuLists_[category != 0 ? 1 : 0]; }
+  /** The editor's copy of the plug-in's preset name of `category` (0, 1), taken at the opening and on each idle pass. */
+  const std::string& presetNameCopy(long category) const { return presetNameCopies_[category != 0 ? 1 : 0]; }
+  /** The left (0) or right (1) delay time in sixteenths (1..16) the plug-in's delay takes, refreshed as the names. */
+  const float* delaySixteenths(int side) const { return &delaySixteenths_[side != 0 ? 1 : 0]; }
 
  protected:
   /** Whole: the frame's redraw-all flag; each lane-view bit: that view is marked dirty. */
@@ -118,6 +123,8 @@ class HvUniClientEditor : public PluginEditor,
   void buildStepCursors(WindowBuilder& builder);
   void wireTail(WindowBuilder& builder);
   void rewireSteppers();
+  /** Takes the plug-in's preset names (a menu whose name changed is redrawn) and the delay times. */
+  void refreshDisplayCopies();
 
   // The commands (HvUniClientEditorDispatch.cpp).
   void midiLearnCommand(float value);
@@ -132,5 +139,7 @@ class HvUniClientEditor : public PluginEditor,
   std::array<HvPictureFont, 2> pictureFonts_;
   EditorControls controls_;
   std::array<std::vector<HvOptionMenu*>, 2> presetMenuLists_;
+  std::array<std::string, 2> presetNameCopies_;
+  std::array<float, 2> delaySixteenths_{1.0f, 1.0f};
   bool idling_ = false;
 };

@@ -89,6 +89,7 @@ bool HvUniClientEditor::open(void* window) {
   frame_->setDefaultFontSize(10);
   frame_->setDefaultFont(&defaultFont_);
 
+  refreshDisplayCopies();
   WindowBuilder builder(*this);
   buildAboutScreen(builder);
   buildStepCursors(builder);
