@@ -5,6 +5,7 @@
 #include <cmath>
 #include <new>
 
+#include "effects/base/ChannelPairs.h"
 #include "effects/base/EffectValueFormat.h"
 #include "effects/base/HeldValues.h"
 #include "effects/base/SlowestTempo.h"
@@ -26,31 +27,51 @@ constexpr double kDenormalOffset = static_cast<double>(1e-18f);
 const char* const kParameterNames[HvDelay16::kParameterCount] = {"Delay_Left", "Delay_Right", "Feedback"};
 const float kDefaults[HvDelay16::kParameterCount] = {kDefaultTime, kDefaultTime, kDefaultFeedback};
 
-// One channel of one frame: the soft-clipped write with feedback at
-// `writePosition`, the interpolated read `time` samples back (held inside
-// the line), and the dry/wet output. `last` is the channel's own previous
-// read, so the channels never cross.
-inline float delayFrame(float input, float* line, float& last, double time, uint32_t writePosition,
-                        uint32_t length, float feedback, float dry, double wet) {
-  const float x = static_cast<float>(static_cast<double>(input) + static_cast<double>(feedback) * last);
-  const float curve = static_cast<float>(1.0 - 0.25 * std::fabs(static_cast<double>(x)));
-  line[writePosition] = static_cast<float>(static_cast<double>(x) * curve + kDenormalOffset);
+// Each channel's read point its own `time` samples behind `writePosition`
+// (the time held inside the line, NaN as 0): the earlier sample, the later
+// one, and the later one's weight as a float.
+struct BehindReads {
+  uint32_t earlier[2];
+  uint32_t later[2];
+  DoublePair weight;
+};
 
-  const double longest = static_cast<double>(length - 1);
-  if (!(time > 0.0)) time = 0.0;
-  if (time > longest) time = longest;
-  double position = static_cast<double>(writePosition) - time;
-  if (position < 0.0) position += static_cast<double>(length);
-  uint32_t i0 = static_cast<uint32_t>(position);
-  const float weight = static_cast<float>(1.0 - (position - static_cast<double>(i0)));
-  // A position a hair below 0 can round up to the length itself: that is 0.
-  if (i0 >= length) i0 = 0;
-  uint32_t i1 = i0 + 1;
-  if (i1 >= length) i1 = 0;
-  // The weight belongs to the later sample: at fraction 0 the read is line[i1].
-  const double a = static_cast<double>(line[i0]);
-  last = static_cast<float>(a + (static_cast<double>(line[i1]) - a) * weight);
-  return static_cast<float>(static_cast<double>(input) * dry + static_cast<double>(last) * wet);
+inline BehindReads readsBehind(DoublePair time, uint32_t writePosition, uint32_t length) {
+  const DoublePair zero = bothLanes(0.0);
+  const DoublePair longest = bothLanes(static_cast<double>(length - 1));
+  time = selected(time > zero, time, zero);
+  time = selected(time > longest, longest, time);
+  DoublePair position = bothLanes(static_cast<double>(writePosition)) - time;
+  position = selected(position < zero, position + bothLanes(static_cast<double>(length)), position);
+  // 0 ≤ position ≤ length, far below 2^31: the signed conversion truncates as the unsigned one would.
+  const IntPair whole = __builtin_convertvector(position, IntPair);
+  BehindReads reads;
+  reads.weight = roundedToFloats(bothLanes(1.0) - (position - __builtin_convertvector(whole, DoublePair)));
+  for (int lane = 0; lane < 2; ++lane) {
+    uint32_t i0 = static_cast<uint32_t>(whole[lane]);
+    // A position a hair below 0 can round up to the length itself: that is 0.
+    if (i0 >= length) i0 = 0;
+    reads.earlier[lane] = i0;
+    reads.later[lane] = i0 + 1 >= length ? 0 : i0 + 1;
+  }
+  return reads;
+}
+
+// Both channels of one frame, side by side: the soft-clipped write with
+// feedback at `writePosition`, the interpolated read each channel's own time
+// back, and the dry/wet output. `last` holds each channel's own previous
+// read, so the channels never cross.
+inline DoublePair delayFrame(DoublePair input, float* lineLeft, float* lineRight, DoublePair& last,
+                             const BehindReads& reads, uint32_t writePosition, DoublePair feedback, DoublePair dry,
+                             DoublePair wet) {
+  const DoublePair x = roundedToFloats(input + feedback * last);
+  const DoublePair curve = roundedToFloats(bothLanes(1.0) - bothLanes(0.25) * magnitudes(x));
+  storePair(lineLeft, lineRight, writePosition, x * curve + bothLanes(kDenormalOffset));
+  // The weight belongs to the later sample: at fraction 0 the read is the later one.
+  const DoublePair a = {static_cast<double>(lineLeft[reads.earlier[0]]), static_cast<double>(lineRight[reads.earlier[1]])};
+  const DoublePair b = {static_cast<double>(lineLeft[reads.later[0]]), static_cast<double>(lineRight[reads.later[1]])};
+  last = roundedToFloats(a + (b - a) * reads.weight);
+  return input * dry + last * wet;
 }
 
 }  // namespace
@@ -92,20 +113,32 @@ double HvDelay16::targetForValue(float value) const {
 void HvDelay16::process(float* left, float* right, int frames) {
   if (frames < 1 || lineLength == 0) return;
   const uint32_t length = lineLength;
-  const float feedbackGain = feedback.load(std::memory_order_relaxed);
+  const DoublePair feedbackGain = bothLanes(static_cast<double>(feedback.load(std::memory_order_relaxed)));
   float* const samplesLeft = lineLeft.data;
   float* const samplesRight = lineRight.data;
+  // The glides and the write position in locals for the block: the line stores cannot move them.
+  double timeLeft = currentTimeLeft;
+  double timeRight = currentTimeRight;
+  double mix = currentMix;
+  uint32_t write = writePosition;
+  DoublePair last = {static_cast<double>(lastLeft), static_cast<double>(lastRight)};
   for (int i = 0; i < frames; ++i) {
-    currentTimeLeft += timeStepLeft;
-    currentMix += mixStep;
-    currentTimeRight += timeStepRight;
-    const float dry = static_cast<float>(1.0 - currentMix);
-    left[i] = delayFrame(left[i], samplesLeft, lastLeft, currentTimeLeft, writePosition, length, feedbackGain, dry,
-                         currentMix);
-    right[i] = delayFrame(right[i], samplesRight, lastRight, currentTimeRight, writePosition, length, feedbackGain,
-                          dry, currentMix);
-    if (++writePosition >= length) writePosition = 0;
+    timeLeft += timeStepLeft;
+    mix += mixStep;
+    timeRight += timeStepRight;
+    const double dry = static_cast<double>(static_cast<float>(1.0 - mix));
+    const BehindReads reads = readsBehind(DoublePair{timeLeft, timeRight}, write, length);
+    storePair(left, right, i,
+              delayFrame(pairAt(left, right, i), samplesLeft, samplesRight, last, reads, write, feedbackGain,
+                         bothLanes(dry), bothLanes(mix)));
+    if (++write >= length) write = 0;
   }
+  currentTimeLeft = timeLeft;
+  currentTimeRight = timeRight;
+  currentMix = mix;
+  writePosition = write;
+  lastLeft = static_cast<float>(last[0]);
+  lastRight = static_cast<float>(last[1]);
 }
 
 void HvDelay16::setParameter(int index, float value) {

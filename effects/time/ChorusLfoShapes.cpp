@@ -60,6 +60,25 @@ float triangleQuadrantPhase(float c, int32_t quadrant) {
 
 }  // namespace
 
+void chorusShapeValues(ChorusLfoShape shape, const float* phases, float* values, int count) {
+  // One loop per shape, so that each shape's steps are inline.
+  switch (shape) {
+    case ChorusLfoShape::triangle:
+      for (int i = 0; i < count; ++i) values[i] = triangleShape(phases[i]);
+      break;
+    case ChorusLfoShape::cubic:
+      for (int i = 0; i < count; ++i) values[i] = cubicShape(phases[i]);
+      break;
+    case ChorusLfoShape::cubic1:
+      for (int i = 0; i < count; ++i) values[i] = cubic1Shape(phases[i]);
+      break;
+    case ChorusLfoShape::sine:
+    default:
+      for (int i = 0; i < count; ++i) values[i] = sineShape(phases[i]);
+      break;
+  }
+}
+
 ChorusLfoShape chorusShapeForValue(float value) {
   if (value > 0.75f) return ChorusLfoShape::cubic1;
   if (value > 0.5f) return ChorusLfoShape::cubic;

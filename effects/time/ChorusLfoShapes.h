@@ -11,6 +11,9 @@ enum class ChorusLfoShape : int32_t { sine, triangle, cubic, cubic1 };
 /** A shape's value at a phase in 0..2π, −1..1. */
 using ChorusShapeFunction = float (*)(float phase);
 
+/** `shape`'s values at `count` phases, into `values` (the same as its function gives one at a time). */
+void chorusShapeValues(ChorusLfoShape shape, const float* phases, float* values, int count);
+
 /** The shape a value picks: SINE; TRI above 0.25, CUBIC above 0.5, CUBIC1 above 0.75 (NaN picks SINE). */
 ChorusLfoShape chorusShapeForValue(float value);
 

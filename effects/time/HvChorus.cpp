@@ -1,5 +1,6 @@
 #include "effects/time/HvChorus.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "effects/base/DenormalGuards.h"
@@ -58,13 +59,24 @@ HvChorus::~HvChorus() {
 
 void HvChorus::processFrame(float*, float*) {}
 
-void HvChorus::readFrame(float& wetLeft, float& wetRight) {
-  writeIndex = (writeIndex + 1) & kLineMask;
-  phaseLeft = wrappedPhase(static_cast<double>(phaseLeft) + static_cast<double>(phaseStep));
-  const float phaseRight = wrappedPhase(static_cast<double>(heldUnit(width)) * M_PI + static_cast<double>(phaseLeft));
+void HvChorus::lfoDistances(int frames, float* distances) {
+  float phases[2 * kLfoBlock] = {};
+  const double widthOffset = static_cast<double>(heldUnit(width)) * M_PI;
+  for (int k = 0; k < frames; ++k) {
+    phaseLeft = wrappedPhase(static_cast<double>(phaseLeft) + static_cast<double>(phaseStep));
+    phases[2 * k] = phaseLeft;
+    phases[2 * k + 1] = wrappedPhase(widthOffset + static_cast<double>(phaseLeft));
+  }
+  chorusShapeValues(shape, phases, distances, 2 * frames);
   const float amplitude = static_cast<float>(static_cast<double>(nanAsZero(depth)) * 256.0);
-  const float dLeft = static_cast<float>((static_cast<double>(lfoShape(phaseLeft)) * 0.9 + 1.0) * amplitude);
-  const float dRight = static_cast<float>((static_cast<double>(lfoShape(phaseRight)) * 0.9 + 1.0) * amplitude);
+  for (int i = 0; i < 2 * frames; ++i) {
+    distances[i] = static_cast<float>((static_cast<double>(distances[i]) * 0.9 + 1.0) * amplitude);
+  }
+}
+
+// Inline in both process loops: a call per frame would cost as much as the reads.
+[[gnu::always_inline]] inline void HvChorus::readFrame(float dLeft, float dRight, float& wetLeft, float& wetRight) {
+  writeIndex = (writeIndex + 1) & kLineMask;
   // The chorus has no guard offset: a read of tiny samples that comes out
   // subnormal is 0.
   wetLeft = zeroIfSubnormal(readLine(lineLeft, writeIndex, dLeft));
@@ -72,10 +84,16 @@ void HvChorus::readFrame(float& wetLeft, float& wetRight) {
 }
 
 void HvChorus::processWet(float* left, float* right, int frames) {
-  for (int k = 0; k < frames; ++k) {
-    lineLeft[static_cast<std::size_t>(writeIndex)] = left[k];
-    lineRight[static_cast<std::size_t>(writeIndex)] = right[k];
-    readFrame(left[k], right[k]);
+  float distances[2 * kLfoBlock];
+  for (int done = 0; done < frames; done += kLfoBlock) {
+    const int count = std::min(kLfoBlock, frames - done);
+    lfoDistances(count, distances);
+    for (int j = 0; j < count; ++j) {
+      const int k = done + j;
+      lineLeft[static_cast<std::size_t>(writeIndex)] = left[k];
+      lineRight[static_cast<std::size_t>(writeIndex)] = right[k];
+      readFrame(distances[2 * j], distances[2 * j + 1], left[k], right[k]);
+    }
   }
 }
 
@@ -110,22 +128,29 @@ void HvChorus::process(float* left, float* right, int frames) {
     gainStep = -context->smoothingRate;
     gainTarget = 0.0f;
   }
-  for (int k = 0; k < frames; ++k) {
-    // Both ramps stop at their targets, whatever the block length.
-    glideTowards(gain, gainStep, gainTarget);
-    const double inLeft = static_cast<double>(left[k]);
-    const double inRight = static_cast<double>(right[k]);
-    lineLeft[static_cast<std::size_t>(writeIndex)] =
-        zeroIfSubnormal(static_cast<float>(inLeft * static_cast<double>(gain)));
-    lineRight[static_cast<std::size_t>(writeIndex)] =
-        zeroIfSubnormal(static_cast<float>(inRight * static_cast<double>(gain)));
-    float wetLeft = 0.0f;
-    float wetRight = 0.0f;
-    readFrame(wetLeft, wetRight);
-    glideTowards(level, step, target);
-    const double l = static_cast<double>(level);
-    left[k] = zeroIfSubnormal(static_cast<float>(static_cast<double>(wetLeft) * l + inLeft * (1.0 - l)));
-    right[k] = zeroIfSubnormal(static_cast<float>(static_cast<double>(wetRight) * l + inRight * (1.0 - l)));
+  // The LFO runs ahead over up to kLfoBlock frames at a time: it does not depend on the lines.
+  float distances[2 * kLfoBlock];
+  for (int done = 0; done < frames; done += kLfoBlock) {
+    const int count = std::min(kLfoBlock, frames - done);
+    lfoDistances(count, distances);
+    for (int j = 0; j < count; ++j) {
+      const int k = done + j;
+      // Both ramps stop at their targets, whatever the block length.
+      glideTowards(gain, gainStep, gainTarget);
+      const double inLeft = static_cast<double>(left[k]);
+      const double inRight = static_cast<double>(right[k]);
+      lineLeft[static_cast<std::size_t>(writeIndex)] =
+          zeroIfSubnormal(static_cast<float>(inLeft * static_cast<double>(gain)));
+      lineRight[static_cast<std::size_t>(writeIndex)] =
+          zeroIfSubnormal(static_cast<float>(inRight * static_cast<double>(gain)));
+      float wetLeft = 0.0f;
+      float wetRight = 0.0f;
+      readFrame(distances[2 * j], distances[2 * j + 1], wetLeft, wetRight);
+      glideTowards(level, step, target);
+      const double l = static_cast<double>(level);
+      left[k] = zeroIfSubnormal(static_cast<float>(static_cast<double>(wetLeft) * l + inLeft * (1.0 - l)));
+      right[k] = zeroIfSubnormal(static_cast<float>(static_cast<double>(wetRight) * l + inRight * (1.0 - l)));
+    }
   }
 }
 
@@ -170,15 +195,10 @@ void HvChorus::setShape(float value) {
   // The phase moves to where the new shape has the old one's value.
   phaseLeft = chorusPhaseForValue(next, lfoShape(phaseLeft), phaseLeft);
   lfoShape = function;
+  shape = next;
 }
 
-ChorusLfoShape HvChorus::getShape() const {
-  for (ChorusLfoShape shape :
-       {ChorusLfoShape::sine, ChorusLfoShape::triangle, ChorusLfoShape::cubic, ChorusLfoShape::cubic1}) {
-    if (chorusShapeFunction(shape) == lfoShape) return shape;
-  }
-  return ChorusLfoShape::sine;
-}
+ChorusLfoShape HvChorus::getShape() const { return shape; }
 
 void HvChorus::setOption(int which, int value) {
   if (which == 0) rateSyncMode = value;

@@ -69,8 +69,16 @@ class HvChorus : public HvEffect {
  private:
   void setRate(float value);
   void setShape(float value);
-  /** One frame after the write: the LFO moves, both lines are read. */
-  void readFrame(float& wetLeft, float& wetRight);
+  /** The most frames lfoDistances takes at a time. */
+  static constexpr int kLfoBlock = 64;
+  /**
+   * The LFO over `frames` frames (at most kLfoBlock): the phase moves on
+   * frame by frame; each frame's read distances, left and right, into
+   * `distances` (2 × frames values, left first).
+   */
+  void lfoDistances(int frames, float* distances);
+  /** One frame after the write: the write position moves on, both lines are read `dLeft` and `dRight` past it. */
+  void readFrame(float dLeft, float dRight, float& wetLeft, float& wetRight);
 
   std::array<float, kLineLength> lineLeft{};
   std::array<float, kLineLength> lineRight{};
@@ -80,6 +88,7 @@ class HvChorus : public HvEffect {
   float width = 0.0f;    ///< right phase offset as a fraction of π
   float lastWet = 0.0f;  ///< the wet gain seen by the previous process block
   ChorusShapeFunction lfoShape;
+  ChorusLfoShape shape = ChorusLfoShape::sine;  ///< the shape lfoShape is
   int32_t rateSyncMode = 0;  ///< 1: Rate in note values
   int32_t writeIndex = 0;
   float freeRateFactor = 0.0f;  ///< 2π / sample rate / tick length

@@ -27,8 +27,9 @@ const float kDefaults[HvChorusTaln::kParameterCount] = {0.0f, 1.0f, 0.16f, 1.0f}
 
 double d(float x) { return static_cast<double>(x); }
 
-// Writes `sample` and reads the line `delay` samples back.
-void writeAndRead(ChorusDelayLine& line, float sample, double delay) {
+// Writes `sample` and reads the line `delay` samples back. Inline, as the
+// channel step below: a call per frame would cost as much as the step.
+[[gnu::always_inline]] inline void writeAndRead(ChorusDelayLine& line, float sample, double delay) {
   line.buffer.data[line.writeIndex] = static_cast<float>(d(sample) + kNewerDenormalGuard);
   line.output = readBehind(line.buffer.data, line.writeIndex, line.length, delay);
   advanceWrapped(line.writeIndex, line.length);
@@ -113,8 +114,9 @@ void HvChorusTaln::controlStep() {
   delayStepRight = static_cast<float>(glideStepWithin(rampRight.current, delayRight, rate, kSnap));
 }
 
-void HvChorusTaln::processChannel(float input, float& sum, float delay, ChorusDelayLine& first, ChorusDelayLine& second,
-                                  float filtered) {
+[[gnu::always_inline]] inline void HvChorusTaln::processChannel(float input, float& sum, float delay,
+                                                                ChorusDelayLine& first, ChorusDelayLine& second,
+                                                                float filtered) {
   const double high = d(input) - d(filtered);
   const float s = static_cast<float>(d(feedback) * d(sum) + high);
   writeAndRead(first, s, d(delay));

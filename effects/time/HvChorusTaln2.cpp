@@ -131,12 +131,13 @@ void HvChorusTaln2::switchOn() {
   controlCounter.counter = context->tickLength;
 }
 
-float HvChorusTaln2::readLine(const CascadeDelayLine& line, float delay) const {
+// Inline, as the cascade below: a call per frame would cost as much as the reads.
+[[gnu::always_inline]] inline float HvChorusTaln2::readLine(const CascadeDelayLine& line, float delay) const {
   return readBehind(line.buffer.data, writeIndex, lineLength, static_cast<double>(delay));
 }
 
-float HvChorusTaln2::cascade(float high, CascadeDelayLine& first, float delayFirst, CascadeDelayLine& second,
-                             float delaySecond) {
+[[gnu::always_inline]] inline float HvChorusTaln2::cascade(float high, CascadeDelayLine& first, float delayFirst,
+                                                           CascadeDelayLine& second, float delaySecond) {
   first.buffer.data[writeIndex] = static_cast<float>(d(feedback) * d(first.output) + d(high) + kNewerDenormalGuard);
   first.output = readLine(first, delayFirst);
   second.buffer.data[writeIndex] =

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/base/ChannelPairs.h"
 #include "effects/base/DenormalGuards.h"
 #include "effects/base/DisplayForms.h"
 #include "effects/base/HeldValues.h"
@@ -22,9 +23,8 @@ constexpr float kWidthSamples = 32.0f;
 // The crossfade never quite reaches the delayed signal alone.
 constexpr float kMixCeiling = 0.9999f;
 
-/** Writes `in` plus the guard at the write position, then reads `delay` samples behind it (held inside the line). */
-inline float writeThenRead(float* line, int32_t length, int32_t writePosition, double delay, float in) {
-  line[writePosition] = static_cast<float>(static_cast<double>(in) + kNewerDenormalGuard);
+/** The read `delay` samples behind the write position (held inside the line), after the write. */
+inline float readBehind(const float* line, int32_t length, int32_t writePosition, double delay) {
   double position = static_cast<double>(writePosition) - heldDelay(delay, static_cast<double>(length - 2));
   if (position < 0.0) position += static_cast<double>(length);
   return interpolatedAt(line, circularReadPoint(position, length));
@@ -77,22 +77,34 @@ void HvDoubleDelay::process(float* left, float* right, int frames) {
   } else if (target == 0.0f) {
     gateStep = -context->smoothingRate;
   }
-  const double feedback = static_cast<double>(feedbackGain);
+  const DoublePair feedback = bothLanes(static_cast<double>(feedbackGain));
+  // The glides, the last reads and the write position in locals for the
+  // block (the line stores cannot move them); the two channels side by side
+  // where they share the arithmetic.
+  TimeGlide<double> timeLeft = leftTime;
+  TimeGlide<float> timeRight = rightTime;
+  float mix = mixCurrent;
+  int32_t write = writePosition;
+  DoublePair last = {static_cast<double>(lastLeft), static_cast<double>(lastRight)};
   for (int n = 0; n < frames; ++n) {
     gate = heldBetween(gate + gateStep, 0.0f, 1.0f);
-    const double g = static_cast<double>(gate);
-    const float inLeft = static_cast<float>((static_cast<double>(lastLeft) * feedback + static_cast<double>(left[n])) * g);
-    const float inRight =
-        static_cast<float>((static_cast<double>(lastRight) * feedback + static_cast<double>(right[n])) * g);
-    lastLeft = writeThenRead(lineL, length, writePosition, leftTime.advance(), inLeft);
-    lastRight = writeThenRead(lineR, length, writePosition, static_cast<double>(rightTime.advance()), inRight);
-    advanceWrapped(writePosition, length);
-    glideTowards(mixCurrent, mixStep, target);
-    const float m = mixCurrent * kMixCeiling;
-    const double w = static_cast<double>(m - std::trunc(m));
-    left[n] = static_cast<float>(static_cast<double>(left[n]) + (static_cast<double>(lastLeft) - left[n]) * w);
-    right[n] = static_cast<float>(static_cast<double>(right[n]) + (static_cast<double>(lastRight) - right[n]) * w);
+    const DoublePair in = pairAt(left, right, n);
+    const DoublePair entering = roundedToFloats((last * feedback + in) * bothLanes(static_cast<double>(gate)));
+    storePair(lineL, lineR, write, entering + bothLanes(kNewerDenormalGuard));
+    last = DoublePair{static_cast<double>(readBehind(lineL, length, write, timeLeft.advance())),
+                      static_cast<double>(readBehind(lineR, length, write, static_cast<double>(timeRight.advance())))};
+    advanceWrapped(write, length);
+    glideTowards(mix, mixStep, target);
+    const float m = mix * kMixCeiling;
+    const DoublePair w = bothLanes(static_cast<double>(m - std::trunc(m)));
+    storePair(left, right, n, in + (last - in) * w);
   }
+  leftTime = timeLeft;
+  rightTime = timeRight;
+  mixCurrent = mix;
+  writePosition = write;
+  lastLeft = static_cast<float>(last[0]);
+  lastRight = static_cast<float>(last[1]);
 }
 
 void HvDoubleDelay::setParameter(int index, float value) {

@@ -6,14 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
-#include "editor/BitmapCache.h"
 #include "platform/rtas/HostConnection.h"
 #include "tests/editor/window/SectionProbes.h"
 #include "tests/support/EditorRig.h"
-#include "tests/support/SurfaceProbes.h"
 #include "widgets/controls/HvOptionMenu.h"
 #include "widgets/views/HvTableView.h"
 
@@ -100,18 +97,8 @@ TEST(ScaleMenu, TheArrowsDrawOnlyInsideTheirElevenPixels) {
   // Their bitmaps are 16 pixels wide: the five beyond each arrow stay the window's background.
   EditorRig rig;
   rig.idle(2);
-  const CBitmap* background = BitmapCache::instance().get(1000);
-  ASSERT_NE(background, nullptr);
-  for (const CRect& beyond : {CRect(67, 100, 68, 111), CRect(151, 100, 156, 111)}) {
-    for (int y = static_cast<int>(beyond.top); y < beyond.bottom; ++y) {
-      for (int x = static_cast<int>(beyond.left); x < beyond.right; ++x) {
-        const CColor want = background->picture().at(x, y);
-        const CColor got = testing_support::surfacePixel(rig.surface(), x, y);
-        EXPECT_TRUE(std::abs(want.red - got.red) + std::abs(want.green - got.green) + std::abs(want.blue - got.blue) <= 6)
-            << x << ", " << y;
-      }
-    }
-  }
+  EXPECT_TRUE(showsBackground(rig, CRect(67, 100, 68, 111)));
+  EXPECT_TRUE(showsBackground(rig, CRect(151, 100, 156, 111)));
 }
 
 TEST(ScaleMenu, FollowsTheEngineIndexHeldToItsEntries) {

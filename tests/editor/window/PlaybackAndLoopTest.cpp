@@ -43,7 +43,14 @@ TEST(LoopBarSwitch, TheOverlayShowsExactlyInIndividualMode) {
   for (int click = 0; click < 3; ++click) {
     SCOPED_TRACE(click);
     const bool individual = rig.plugin().record(367).integerValue() == 1;
-    for (long tag : overlay) EXPECT_EQ(rig.controlOf(tag)->isVisibleOnPage(), individual) << tag;
+    for (long tag : overlay) {
+      HvControl* control = rig.controlOf(tag);
+      EXPECT_EQ(control->isVisibleOnPage(), individual) << tag;
+      // The zone views' step cursors (group 0) run through their fifth row: the rows above it tell.
+      CRect drawn = control->getViewSize();
+      if (drawn.height() == 9) drawn.bottom = drawn.top + 4;
+      EXPECT_EQ(showsBackground(rig, drawn), !individual) << tag << " drawn exactly when shown";
+    }
     if (!individual) {
       const float before = rig.plugin().storedValue(504);
       rig.click(143, 297);

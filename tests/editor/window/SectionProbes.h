@@ -29,6 +29,9 @@ void expectInfoTexts(testing_support::EditorRig& rig, std::initializer_list<Info
 /** The current entry's text of the option menu `control`. */
 std::string menuText(HvControl* control);
 
+/** True when every pixel of `rect` shows the window's background bitmap (within a small tolerance). */
+bool showsBackground(testing_support::EditorRig& rig, const CRect& rect);
+
 /** Starts the host's transport with E1 held and lets the engine run a while. */
 void playHoldingE1(testing_support::EditorRig& rig);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "effects/time/ChorusLfoShapes.h"
 #include "effects/time/HvChorus.h"
@@ -41,6 +42,21 @@ TEST(ChorusLfoShapes, ValuesAtTheQuarterPoints) {
   EXPECT_EQ(chorusShapeForValue(0.76f), ChorusLfoShape::cubic1);
   EXPECT_EQ(chorusShapeForValue(std::nanf("")), ChorusLfoShape::sine);
   EXPECT_EQ(chorusShapeForValue(7.0f), ChorusLfoShape::cubic1);
+}
+
+TEST(ChorusLfoShapes, ValuesOverABlockAreTheFunctionsOwn) {
+  std::vector<float> phases;
+  for (int i = 0; i <= 1000; ++i) phases.push_back(static_cast<float>(2.0 * M_PI * i / 1000.0));
+  phases.push_back(-0.5f);
+  phases.push_back(7.0f);
+  for (ChorusLfoShape shape :
+       {ChorusLfoShape::sine, ChorusLfoShape::triangle, ChorusLfoShape::cubic, ChorusLfoShape::cubic1}) {
+    std::vector<float> values(phases.size());
+    chorusShapeValues(shape, phases.data(), values.data(), static_cast<int>(phases.size()));
+    bool same = true;
+    for (std::size_t i = 0; i < phases.size(); ++i) same = same && values[i] == shapeAt(shape, phases[i]);
+    EXPECT_TRUE(same) << static_cast<int>(shape);
+  }
 }
 
 TEST(ChorusLfoShapes, ANewShapeTakesThePhaseWhereItHasTheOldValue) {
