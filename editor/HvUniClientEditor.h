@@ -107,6 +107,14 @@ class HvUniClientEditor : public PluginEditor,
   HvPictureFont* pictureFont(int which) { return &pictureFonts_[which != 0 ? 1 : 0]; }
   /** The default text font ("Arial", 12), which the frame hands to every widget. */
   CFontDesc* defaultFont() { return &defaultFont_; }
+  /** What the tail of the last opening wired. */
+  struct TailCounts {
+    int infoDisplays = 0;  ///< info displays attached to a control
+    int learnable = 0;     ///< controls given the MIDI-learn menu
+    int steppedMenus = 0;  ///< menus whose two stepper buttons were re-wired
+    int lateViews = 0;     ///< step cursors and info displays added last
+  };
+  const TailCounts& lastTail() const { return lastTail_; }
   /** The preset menus of `category` (0, 1), in the order they were entered. */
   std::vector<HvOptionMenu*>& presetMenuList(long category) { return presetMenuLists_[category != 0 ? 1 : 0]; }
   /** The editor's copy of the plug-in's preset name of `category` (0, 1), taken at the opening and on each idle pass. */
@@ -141,5 +149,6 @@ class HvUniClientEditor : public PluginEditor,
   std::array<std::vector<HvOptionMenu*>, 2> presetMenuLists_;
   std::array<std::string, 2> presetNameCopies_;
   std::array<float, 2> delaySixteenths_{1.0f, 1.0f};
+  TailCounts lastTail_;
   bool idling_ = false;
 };
