@@ -1,6 +1,7 @@
-// The window's whole paths through screenshot's input options: a MIDI packet
-// for the plug-in's input among the mouse events (--midi-in), and the path a
-// file dialog answers (--answer).
+// The window's whole paths through screenshot's input options, beside
+// ScreenshotInputTest: a controller learned through the MIDI-learn menu and
+// sent with --midi-in, and the preset menu's load and save dialogs with and
+// without --answer.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "tests/apps/pelkor-host/HostProgram.h"
-#include "tests/apps/pelkor-host/WindowPictures.h"
 
 namespace host_program {
 namespace {
@@ -57,20 +57,6 @@ TEST(WindowInput, ALearnedControllerDrivesTheRootKeyUntilItIsCleared) {
 
   run = runHost(folder, screenshot({"--midi-in", "B0 10 00"}));
   EXPECT_EQ(valueOf(folder, 0), "0.5") << "never learned";
-}
-
-TEST(WindowInput, TheNoteIndicatorLightsWhileAnInputNoteIsHeld) {
-  TempDir folder;
-  ASSERT_EQ(runHost(folder, {"screenshot", "--png", "none.png"}).status, 0);
-  ASSERT_EQ(runHost(folder, {"screenshot", "--png", "held.png", "--midi-in", "90 3C 64"}).status, 0);
-  ASSERT_EQ(runHost(folder, {"screenshot", "--png", "released.png", "--midi-in", "90 3C 64", "--midi-in", "80 3C 00"})
-                .status,
-            0);
-  const auto none = window_pictures::readPng(folder.file("none.png"));
-  const auto held = window_pictures::readPng(folder.file("held.png"));
-  const auto released = window_pictures::readPng(folder.file("released.png"));
-  EXPECT_GT(window_pictures::largestDifference(none, held, 834, 96, 845, 107), 40) << "lit";
-  EXPECT_EQ(window_pictures::largestDifference(none, released, 834, 96, 845, 107), 0) << "dark again";
 }
 
 TEST(WindowInput, ThePresetMenusDialogsTakeTheAnswerAndAreCancelledWithoutOne) {
