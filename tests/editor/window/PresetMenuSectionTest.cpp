@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/editor/window/WindowSectionRig.h"
+#include "host/AdapterIdentity.h"
 #include "tests/support/EmptySettings.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/ScratchSettingsFolder.h"
 #include "tests/support/ScriptedInteraction.h"
 #include "tests/support/TempDir.h"
@@ -74,6 +77,30 @@ TEST_F(PresetMenuSection, TheMenuListsItsFolderBySubFolderAndAChoiceLoads) {
   w->rig().idle();
   EXPECT_EQ(w->editor().presetNameCopy(0), "b") << "what the closed menu shows";
   EXPECT_EQ(ui.selections.size(), 0u) << "no dialog for a chosen file";
+}
+
+TEST_F(PresetMenuSection, ThePickedPresetIsWhatTheSavedSessionPlays) {
+  auto* menu = w->as<HvOptionMenu>(466);
+  HvOptionMenu* sub = bass(menu);
+  sub->setValue(1.0f);
+  menu->valueChanged(sub);
+  ASSERT_EQ(w->client().presetNames[0].get(), "b");
+  ASSERT_EQ(w->rig().hosted().saveChunkToFile(kSessionChunkId, folder.file("session.bin")), "");
+  const auto render = [&](const std::vector<std::string>& state, const std::string& name) {
+    std::vector<std::string> arguments{"render", "--quiet", "--seconds", "1", "--notes", "E1", "--wav", name + ".wav",
+                                       "--midi", name + ".mid"};
+    arguments.insert(arguments.end(), state.begin(), state.end());
+    const testing_support::ProgramRun run = testing_support::runProgram(PELKOR_HOST_PROGRAM, folder, arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+  };
+  render({"--session-in", "session.bin"}, "session");
+  render({"--preset", folder.file("Bass/b.hve")}, "preset");
+  render({}, "plain");
+  const std::string session = testing_support::readFile(folder.file("session.wav"));
+  ASSERT_FALSE(session.empty());
+  EXPECT_EQ(session, testing_support::readFile(folder.file("preset.wav")));
+  EXPECT_NE(session, testing_support::readFile(folder.file("plain.wav"))) << "the preset's level is not the default's";
+  EXPECT_EQ(testing_support::readFile(folder.file("session.mid")), testing_support::readFile(folder.file("preset.mid")));
 }
 
 TEST_F(PresetMenuSection, SaveListsTheNewFileAndACancelledLoadChangesNothing) {
