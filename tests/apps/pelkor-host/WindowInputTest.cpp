@@ -82,5 +82,27 @@ TEST(WindowInput, ThePresetMenusDialogsTakeTheAnswerAndAreCancelledWithoutOne) {
   EXPECT_EQ(valueOf(folder, 17), "0.529900014") << "cancelled: the knob's first value stays";
 }
 
+// A screenshot without --seconds holds no key, so its editor shows pattern 0:
+// a per-pattern value set for it lands there, is shown, saved and loaded back.
+TEST(WindowInput, APerPatternValueSetForAScreenshotIsShownSavedAndLoadedBack) {
+  TempDir folder;
+  TempDir store;
+  std::filesystem::create_directories(folder.file("P"));
+  writeFile(store.file("Pelkor.settings"), "sz \"presetpath0\" \"" + folder.file("P") + "/\"\n");
+  const std::string inStore = "PELKOR_CONFIG_DIR=" + shellQuoted(store.path().string());
+  const std::string saved = folder.file("P/root.hve");
+
+  HostRun run = runHost(folder, screenshot({"--set", "Root_Key=1", "--answer", saved}) + kSavePreset, inStore);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(valueOf(folder, 0), "1");
+
+  run = runHost(folder, screenshot({"--answer", saved}) + kLoadPreset, inStore);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(valueOf(folder, 0), "1") << "the menu's load";
+  run = runHost(folder, screenshot({"--preset", saved}), inStore);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(valueOf(folder, 0), "1") << "--preset";
+}
+
 }  // namespace
 }  // namespace host_program
