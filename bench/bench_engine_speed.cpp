@@ -34,9 +34,9 @@ constexpr int kFrames = 512;
 constexpr int kTick = 32;
 constexpr int kChord[8] = {40, 52, 60, 64, 67, 72, 76, 79};
 
-using Form = SynthVoices::OscillatorForm;
+using Form = SynthVoices::RenderForm;
 
-const char* nameOf(Form form) { return form == Form::banks ? "banks" : "oneByOne"; }
+const char* nameOf(Form form) { return form == Form::banks ? "banks" : "scalar"; }
 
 void reportAudioRate(benchmark::State& state, double samplesPerIteration) {
   const double seconds = static_cast<double>(state.iterations()) * samplesPerIteration / kRate;
@@ -104,7 +104,7 @@ void voiceTicks(benchmark::State& state, Form form) {
   HvVoiceManager manager;
   for (int note : kChord) manager.noteEvent(note, 120);
   SynthVoices voices(context, manager, nullptr);
-  voices.setOscillatorForm(form);
+  voices.setRenderForm(form);
   voices.inputs.setWave(0.3f);
   voices.inputs.setResonance(0.6f);
   voices.inputs.setCutoff(0.3f);
@@ -112,14 +112,11 @@ void voiceTicks(benchmark::State& state, Form form) {
   voices.inputs.setFilterAttack(0.5f);
   voices.inputs.setFilterDecay(0.8f);
   voices.inputs.setAmpSustain(0.8f);
-  float total = 0.0f;
+  float sums[kTick];
   for (auto _ : state) {
     voices.updateSynthVoices();
-    for (int n = 0; n < kTick; ++n) {
-      context.tickCounter = n;
-      total += sum(voices.renderVoiceSample());
-    }
-    benchmark::DoNotOptimize(total);
+    voices.renderVoiceSums(0, kTick, sums);
+    benchmark::DoNotOptimize(sums);
   }
   reportAudioRate(state, kTick);
 }
@@ -156,7 +153,7 @@ void blocks(benchmark::State& state, Form form, int voices, bool synthOn) {
   plugin->setParameter(513, synthOn ? 1.0f : 0.0f);
   plugin->setParameter(35, 0.6f);  // the delay audible
   plugin->setParameter(25, 0.8f);  // sustain: the chord keeps sounding
-  plugin->synthVoices->setOscillatorForm(form);
+  plugin->synthVoices->setRenderForm(form);
   for (int i = 0; i < voices; ++i) plugin->voiceManager->noteEvent(kChord[i], 110);
 
   std::vector<float> left(kFrames);
@@ -179,7 +176,7 @@ void blocks(benchmark::State& state, Form form, int voices, bool synthOn) {
 }
 
 void registerAll() {
-  for (Form form : {Form::banks, Form::oneByOne}) {
+  for (Form form : {Form::banks, Form::scalar}) {
     const std::string suffix = std::string("/") + nameOf(form);
     benchmark::RegisterBenchmark(("Saws16" + suffix).c_str(), sawTicks, form);
     benchmark::RegisterBenchmark(("Pulses16" + suffix).c_str(), pulseTicks, form);
@@ -198,7 +195,15 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       const auto rate = run.counters.find("audio_s_per_cpu_s");
-      if (rate != run.counters.end()) rates[run.benchmark_name()] = rate->second.value;
+      if (rate == run.counters.end()) continue;
+      // With --benchmark_repetitions the median, reported after the runs, stands for the benchmark.
+      const std::string name = run.benchmark_name();
+      const std::string median = "_median";
+      if (name.size() > median.size() && name.compare(name.size() - median.size(), median.size(), median) == 0) {
+        rates[name.substr(0, name.size() - median.size())] = rate->second.value;
+      } else if (run.run_type == Run::RT_Iteration) {
+        rates[name] = rate->second.value;
+      }
     }
   }
   std::map<std::string, double> rates;
@@ -212,18 +217,20 @@ int main(int argc, char** argv) {
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nkernels: %s\n", chosenOscillatorKernels().name);
-  std::printf("%-24s %14s %14s %8s\n", "audio s per CPU s", "banks", "one by one", "ratio");
+  std::printf("%-24s %14s %14s %8s\n", "audio s per CPU s", "banks", "scalar", "ratio");
   for (const char* name : {"Saws16", "Pulses16", "EightVoices", "BlockEightVoicesDelay", "BlockOneVoice"}) {
     const auto banks = reporter.rates.find(std::string(name) + "/banks");
-    const auto own = reporter.rates.find(std::string(name) + "/oneByOne");
+    const auto own = reporter.rates.find(std::string(name) + "/scalar");
     if (banks == reporter.rates.end() || own == reporter.rates.end()) continue;
     std::printf("%-24s %14.1f %14.1f %7.2fx\n", name, banks->second, own->second, banks->second / own->second);
   }
   const auto silent = reporter.rates.find("BlockSynthOnNoVoice");
   const auto off = reporter.rates.find("BlockSynthOff");
   if (silent != reporter.rates.end() && off != reporter.rates.end()) {
-    std::printf("synthesizer off: %.1f audio s per CPU s; on with no voice: %.1f, costing %.2fx the off block\n",
-                off->second, silent->second, off->second / silent->second);
+    constexpr double kTicksPerSecond = kRate / kTick;
+    std::printf("synthesizer off: %.1f audio s per CPU s (%.2f us per control tick); on with no voice: %.1f,\n"
+                "costing %.2fx the off block\n",
+                off->second, 1e6 / (off->second * kTicksPerSecond), silent->second, off->second / silent->second);
   }
   benchmark::Shutdown();
   return 0;

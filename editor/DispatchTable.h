@@ -17,16 +17,21 @@ enum class DispatchRule {
 struct DispatchRow {
   long tag;
   DispatchRule rule;
-  float scale = 1.0f;
+  double scale = 1.0;
 };
 
-/** The factors of the scaled rows, as 32-bit floats: a two-state button, three states, menus of 6, 10, 34 and 130 entries. */
-inline constexpr float kTwoStateScale = 0.5f;
-inline constexpr float kThreeStateScale = 0.33333334f;
-inline constexpr float kSixEntryScale = 0.16667667f;    // 1/6 + 0.00001
-inline constexpr float kTenEntryScale = 0.10001f;       // 1/10 + 0.00001
-inline constexpr float kScaleMenuScale = 0.029421765f;  // 1/34 + 0.00001
-inline constexpr float kTargetMenuScale = 0.0077023078f;  // 1/130 + 0.00001
+/**
+ * The factors of the scaled rows: a two-state button, three states, menus of
+ * 6, 10, 34 and 130 entries. They are the decimals themselves and the
+ * product is rounded to a 32-bit float once (3 entries of six give the float
+ * nearest 0.50003001; with the factor rounded first it would be one step above).
+ */
+inline constexpr double kTwoStateScale = 0.5;
+inline constexpr double kThreeStateScale = 0.33333334;
+inline constexpr double kSixEntryScale = 0.16667667;    // 1/6 + 0.00001
+inline constexpr double kTenEntryScale = 0.10001;       // 1/10 + 0.00001
+inline constexpr double kScaleMenuScale = 0.029421765;  // 1/34 + 0.00001
+inline constexpr double kTargetMenuScale = 0.0077023078;  // 1/130 + 0.00001
 
 /** The row of `tag`, or null when the tag takes the default (its value unchanged to setParameter). */
 const DispatchRow* findDispatchRow(long tag);

@@ -7,6 +7,7 @@
 #include "editor/BitmapCache.h"
 #include "platform/gui/vstgui/CDrawContext.h"
 #include "platform/gui/vstgui/SystemWindow.h"
+#include "effects/builtin/HvDelay16.h"
 #include "plugin/HvUniClient.h"
 #include "resources/GlyphWidths.h"
 #include "widgets/base/HvControl.h"
@@ -48,8 +49,26 @@ void HvUniClientEditor::idle() {
   if (idling_) return;
   idling_ = true;
   PluginEditor::idle();
-  if (frame_ != nullptr) frame_->idle();
+  if (frame_ != nullptr) {
+    refreshDisplayCopies();
+    frame_->idle();
+  }
   idling_ = false;
+}
+
+void HvUniClientEditor::refreshDisplayCopies() {
+  if (plugin_ == nullptr) return;
+  for (std::size_t category = 0; category < presetNameCopies_.size(); ++category) {
+    std::string name = plugin_->presetNames[category].get();
+    if (name == presetNameCopies_[category]) continue;
+    presetNameCopies_[category] = std::move(name);
+    for (HvOptionMenu* menu : presetMenuLists_[category]) menu->setDirty(true);
+  }
+  // The delay's own rounding of its two time parameters (32, 33).
+  for (std::size_t side = 0; side < delaySixteenths_.size(); ++side) {
+    const float value = plugin_->storedValue(32 + static_cast<int>(side));
+    delaySixteenths_[side] = static_cast<float>(HvDelay16::sixteenthsForValue(value));
+  }
 }
 
 void HvUniClientEditor::applyRedraws(bool whole, uint32_t laneViews) {

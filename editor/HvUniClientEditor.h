@@ -13,6 +13,7 @@
 // HvUniClientEditorDispatch.cpp (the dispatch and the commands).
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "editor/EditorControls.h"
@@ -106,8 +107,20 @@ class HvUniClientEditor : public PluginEditor,
   HvPictureFont* pictureFont(int which) { return &pictureFonts_[which != 0 ? 1 : 0]; }
   /** The default text font ("Arial", 12), which the frame hands to every widget. */
   CFontDesc* defaultFont() { return &defaultFont_; }
+  /** What the tail of the last opening wired. */
+  struct TailCounts {
+    int infoDisplays = 0;  ///< info displays attached to a control
+    int learnable = 0;     ///< controls given the MIDI-learn menu
+    int steppedMenus = 0;  ///< menus whose two stepper buttons were re-wired
+    int lateViews = 0;     ///< step cursors and info displays added last
+  };
+  const TailCounts& lastTail() const { return lastTail_; }
   /** The preset menus of `category` (0, 1), in the order they were entered. */
   std::vector<HvOptionMenu*>& presetMenuList(long category) { return presetMenuLists_[category != 0 ? 1 : 0]; }
+  /** The editor's copy of the plug-in's preset name of `category` (0, 1), taken at the opening and on each idle pass. */
+  const std::string& presetNameCopy(long category) const { return presetNameCopies_[category != 0 ? 1 : 0]; }
+  /** The left (0) or right (1) delay time in sixteenths (1..16) the plug-in's delay takes, refreshed as the names. */
+  const float* delaySixteenths(int side) const { return &delaySixteenths_[side != 0 ? 1 : 0]; }
 
  protected:
   /** Whole: the frame's redraw-all flag; each lane-view bit: that view is marked dirty. */
@@ -118,6 +131,8 @@ class HvUniClientEditor : public PluginEditor,
   void buildStepCursors(WindowBuilder& builder);
   void wireTail(WindowBuilder& builder);
   void rewireSteppers();
+  /** Takes the plug-in's preset names (a menu whose name changed is redrawn) and the delay times. */
+  void refreshDisplayCopies();
 
   // The commands (HvUniClientEditorDispatch.cpp).
   void midiLearnCommand(float value);
@@ -132,5 +147,8 @@ class HvUniClientEditor : public PluginEditor,
   std::array<HvPictureFont, 2> pictureFonts_;
   EditorControls controls_;
   std::array<std::vector<HvOptionMenu*>, 2> presetMenuLists_;
+  std::array<std::string, 2> presetNameCopies_;
+  std::array<float, 2> delaySixteenths_{1.0f, 1.0f};
+  TailCounts lastTail_;
   bool idling_ = false;
 };

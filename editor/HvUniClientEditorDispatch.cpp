@@ -1,6 +1,6 @@
 // The listener of every control: a change goes to the plug-in by its tag,
 // through the dispatch table's row or, without one, unchanged to
-// setParameter; the MIDI-learn menu, the preset menus, the controller-map
+// setParameter; the MIDI file's drag-out, the MIDI-learn menu, the preset menus, the controller-map
 // buttons, the global settings, the about buttons and the mouse areas are
 // the editor's own commands.
 
@@ -21,6 +21,7 @@ constexpr long kIgnoreProgramChangeTag = 378;
 constexpr long kCcMapRecallIsolateTag = 379;
 constexpr long kAboutButtonTag = 547;
 constexpr long kSecondAboutButtonTag = 565;
+constexpr long kMidiFileDragOutTag = 1000002;
 constexpr long kFirstLowTag = 0;
 constexpr long kLastLowTag = 456;
 constexpr long kFirstHighTag = 486;
@@ -49,6 +50,14 @@ void HvUniClientEditor::valueChanged(CControl* control) {
     return;
   }
   const long tag = control->getTag();
+  if (tag == kMidiFileDragOutTag) {
+    // The press drags the file of the length chosen with its knob; the engine never sees the tag.
+    if (value == 1.0f && plugin_ != nullptr) {
+      plugin_->startMidiFileDragOut(static_cast<int>(plugin_->keyboardSettings.midiFileBars.load()));
+    }
+    control->setDirty(true);
+    return;
+  }
   if (tag == kMainPresetMenuTag || tag == kSynthPresetMenuTag) {
     presetCommand(control, value, tag == kMainPresetMenuTag ? 0 : 1, tag == kMainPresetMenuTag ? "hve" : "hvs");
     return;
@@ -60,10 +69,10 @@ void HvUniClientEditor::valueChanged(CControl* control) {
   } else if (plugin_ != nullptr) {
     switch (row->rule) {
       case DispatchRule::automated:
-        plugin_->setParameterAutomated(index, value * row->scale);
+        plugin_->setParameterAutomated(index, static_cast<float>(value * row->scale));
         break;
       case DispatchRule::parameter:
-        plugin_->setParameter(index, value * row->scale);
+        plugin_->setParameter(index, static_cast<float>(value * row->scale));
         break;
       case DispatchRule::mouseArea:
         mouseAreaCommand(control, tag, value);

@@ -89,6 +89,7 @@ bool HvUniClientEditor::open(void* window) {
   frame_->setDefaultFontSize(10);
   frame_->setDefaultFont(&defaultFont_);
 
+  refreshDisplayCopies();
   WindowBuilder builder(*this);
   buildAboutScreen(builder);
   buildStepCursors(builder);
@@ -133,6 +134,7 @@ void HvUniClientEditor::rewireSteppers() {
   // release, and never reaches the dispatch.
   for (StepperPair& pair : controls_.steppers) {
     if (pair.menu == nullptr) continue;
+    if (pair.previous != nullptr && pair.next != nullptr) ++lastTail_.steppedMenus;
     for (HvButton* button : {pair.previous, pair.next}) {
       if (button == nullptr) continue;
       button->setListener(pair.menu);
@@ -143,6 +145,7 @@ void HvUniClientEditor::rewireSteppers() {
 }
 
 void HvUniClientEditor::wireTail(WindowBuilder& builder) {
+  lastTail_ = TailCounts{};
   rewireSteppers();
   if (plugin_ != nullptr) {
     for (int index : HvUniClient::kPageSwitchIndices) plugin_->setParameter(index, plugin_->storedValue(index));
@@ -152,11 +155,14 @@ void HvUniClientEditor::wireTail(WindowBuilder& builder) {
   for (const WindowBuilder::InfoAttachment& attachment : builder.infoAttachments()) {
     if (attachment.control == nullptr) continue;
     attachment.control->addToolTipView(attachment.display);
+    ++lastTail_.infoDisplays;
     if (attachment.linked) attachment.display->setInfoSource(attachment.control);
   }
   for (HvControl* view : builder.lateViews()) frame_->addView(view);
+  lastTail_.lateViews = static_cast<int>(builder.lateViews().size());
   if (controls_.midiLearnMenu != nullptr) {
     for (HvControl* control : builder.learnable()) control->setContextMenu(controls_.midiLearnMenu);
+    lastTail_.learnable = static_cast<int>(builder.learnable().size());
     controls_.midiLearnMenu->setVisible(false);
   }
 }

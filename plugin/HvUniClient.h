@@ -34,6 +34,7 @@
 #include "plugin/display/DisplaySources.h"
 #include "plugin/display/DisplayTables.h"
 #include "plugin/display/EditorIdleHooks.h"
+#include "plugin/display/KeyOverlayArrays.h"
 #include "plugin/engine/EngineBlock.h"
 #include "plugin/engine/EngineHandshake.h"
 #include "plugin/lanes/LaneEdits.h"
@@ -763,11 +764,24 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink,
   void attachRecorder(MidiFileRecorder* recorder);
   /** Writes the attached recorder's file with the engine held off; false without a recorder or when writing fails. */
   bool writeRecordedMidiFile(const char* path);
+  /**
+   * The drag-out of the MIDI-file button: with a recorder attached that
+   * holds events, writes its file as "Pelkor <bars> bars.mid" into the
+   * temporary folder and drags it out; otherwise writes and drags nothing.
+   * True when a file was dragged. User-interface thread.
+   */
+  bool startMidiFileDragOut(int bars);
   /** The settings "ignorePrgChange" (1.0: MIDI program changes are dropped) and "CC Map Recall isolate". */
   std::atomic<float> ignoreProgramChange{1.0f};
   std::atomic<float> ccMapRecallIsolate{0.0f};
   /** Set when the host's product is exactly "Sony ACID Pro" (the answer of getOutputProperties). */
   std::atomic<bool> hostIsAcid{false};
+  /** 1.0 while a MIDI note is held at the input, else 0.0: the audio thread writes it, the editor's indicator reads it. */
+  std::atomic<float> noteInputIndicator{0.0f};
+  /** The key overlays' objects of keyboard mode 0 and 1. */
+  std::array<KeyOverlayArrays, 2> keyOverlays{};
+  /** The activity the settings page's lamp shows, 0.0 or 1.0 (nothing in the engine drives it yet). */
+  std::atomic<float> activityValue{0.0f};
   /** The indicator gate the editor's knobs read (the base's pointer points here); the engine block writes 0.0. */
   std::atomic<float> indicatorGate{0.0f};
   /** The octave display, the on-screen key's roles and the MIDI file's length. */

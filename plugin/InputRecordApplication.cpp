@@ -23,12 +23,14 @@ void HvUniClient::applyInputRecord(const MidiEventRecord& record) {
     case MidiInputCode::kNoteOn:
       if (!isDataByte(record.data1) || !isDataByte(record.data2)) return;
       heldNotes.noteOn(record.data1, record.data2);
+      noteInputIndicator.store(heldNotes.anyHeld() ? 1.0f : 0.0f, std::memory_order_relaxed);
       derivedValues.recomputeAll();
       return;
 
     case MidiInputCode::kNoteOff:
       if (!isDataByte(record.data1)) return;
       if (heldNotes.noteOff(record.data1)) {
+        noteInputIndicator.store(heldNotes.anyHeld() ? 1.0f : 0.0f, std::memory_order_relaxed);
         derivedValues.recomputeAll();
       } else {
         // Its note-on may still wait in the queue: neither reaches the slots.
@@ -38,6 +40,7 @@ void HvUniClient::applyInputRecord(const MidiEventRecord& record) {
 
     case MidiInputCode::kAllNotesOff:
       heldNotes.allNotesOff();
+      noteInputIndicator.store(0.0f, std::memory_order_relaxed);
       derivedValues.recomputeAll();
       return;
 

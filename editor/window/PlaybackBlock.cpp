@@ -12,7 +12,6 @@ namespace window_sections {
 namespace {
 
 constexpr std::array<const char*, 6> kModes{"forward", "backward", "random", "each 2nd", "each 3rd", "each 4th"};
-constexpr int kLaneSteps = 32;
 constexpr CColor kZoneColour{135, 220, 226, 255};
 constexpr CColor kZoneOutline{192, 192, 192, 255};
 
@@ -32,10 +31,11 @@ HvOptionMenu* playbackModeMenu(WindowBuilder& b, long tag, const CRect& rect, co
   return menu;
 }
 
-HvZoneView* loopZoneView(WindowBuilder& b, long tag, const CRect& rect, HvZoneHandlerInterface* zones) {
+HvZoneView* loopZoneView(WindowBuilder& b, long tag, const CRect& rect, HvZoneHandlerInterface* zones, int keys,
+                         int keyLimit) {
   auto* view = new HvZoneView(rect, &b.editor(), tag, b.frame(), zones);
-  view->configure(kLaneSteps, HvBoundValue(), b.bitmap(1105), false, false, 0, true, kZoneColour, kZoneColour, false,
-                  kZoneOutline, kLaneSteps, 0);
+  view->configure(keys, HvBoundValue(), b.bitmap(1105), false, false, 0, true, kZoneColour, kZoneColour, false,
+                  kZoneOutline, keyLimit, 0);
   return view;
 }
 

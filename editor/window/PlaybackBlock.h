@@ -17,7 +17,11 @@ namespace window_sections {
 /** The playback-mode menu `tag` at `rect`, following `mode` (an index 0..5), not yet placed. */
 HvOptionMenu* playbackModeMenu(WindowBuilder& b, long tag, const CRect& rect, const HvBoundValue& mode);
 
-/** The loop zone view `tag` at `rect` over `zones`' 32 steps, not yet placed. */
-HvZoneView* loopZoneView(WindowBuilder& b, long tag, const CRect& rect, HvZoneHandlerInterface* zones);
+/**
+ * The loop zone view `tag` at `rect` over `zones`' 32 steps (or `keys`
+ * steps, a moved zone staying below `keyLimit`), not yet placed.
+ */
+HvZoneView* loopZoneView(WindowBuilder& b, long tag, const CRect& rect, HvZoneHandlerInterface* zones, int keys = 32,
+                         int keyLimit = 32);
 
 }  // namespace window_sections

@@ -52,37 +52,50 @@ void EngineBlock::run(float** outputs, int frames) {
 
   float* const left = outputs[0];
   float* const right = outputs[1];
-  for (int i = 0; i < frames; ++i) {
+  // Runs of samples that share a tick and a fill of the mix buffers: the
+  // voices render a run at once; the position still moves sample by sample.
+  for (int i = 0; i < frames;) {
     if (context.tickCounter >= context.tickLength) controlTick(outputs, i);
-    left[i] = 0.0f;
-    if (right != nullptr) right[i] = 0.0f;
     if (mixBufferFill >= kMixBufferSize) flush(outputs, i);  // only with a tick longer than the buffers
+    const int run = std::max(1, std::min({frames - i, context.tickLength - context.tickCounter,
+                                          kMixBufferSize - mixBufferFill}));
+    std::fill(left + i, left + i + run, 0.0f);
+    if (right != nullptr) std::fill(right + i, right + i + run, 0.0f);
     if (synthOn()) {
-      mixVoices(mixBufferFill);
+      mixVoices(mixBufferFill, context.tickCounter, run);
     } else {
-      mixBufferLeft[mixBufferFill] = 0.0f;
-      mixBufferRight[mixBufferFill] = 0.0f;
+      std::fill(mixBufferLeft.begin() + mixBufferFill, mixBufferLeft.begin() + mixBufferFill + run, 0.0f);
+      std::fill(mixBufferRight.begin() + mixBufferFill, mixBufferRight.begin() + mixBufferFill + run, 0.0f);
     }
 
-    context.ppqPositionFloat += static_cast<float>(transport_.increment);
-    context.ppqPosition += transport_.increment;
-    if (transport_.wraps && context.ppqPositionFloat >= transport_.wrapPoint) {
-      context.ppqPosition = transport_.cycleStart;
-      context.ppqPositionFloat = static_cast<float>(transport_.cycleStart);
+    for (int k = 0; k < run; ++k) {
+      context.ppqPositionFloat += static_cast<float>(transport_.increment);
+      context.ppqPosition += transport_.increment;
+      if (transport_.wraps && context.ppqPositionFloat >= transport_.wrapPoint) {
+        context.ppqPosition = transport_.cycleStart;
+        context.ppqPositionFloat = static_cast<float>(transport_.cycleStart);
+      }
     }
-    ++context.tickCounter;
-    ++mixBufferFill;
+    context.tickCounter += run;
+    mixBufferFill += run;
+    i += run;
   }
   flush(outputs, frames);
 
   if (parts_.midiOut != nullptr && parts_.midiOut->commit()) hooks.sendMidiOutput(parts_.midiOut->block());
 }
 
-void EngineBlock::mixVoices(int at) {
+void EngineBlock::mixVoices(int at, int first, int count) {
   SynthInputs& inputs = parts_.synth->inputs;
-  const float y = softClip(sum(parts_.synth->renderVoiceSample()));
-  mixBufferLeft[at] = y * relaxedLoad(inputs.panLeftGain);
-  mixBufferRight[at] = y * relaxedLoad(inputs.panRightGain);
+  float sums[kMixBufferSize];
+  parts_.synth->renderVoiceSums(first, count, sums);
+  const float panLeft = relaxedLoad(inputs.panLeftGain);
+  const float panRight = relaxedLoad(inputs.panRightGain);
+  for (int k = 0; k < count; ++k) {
+    const float y = softClip(sums[k]);
+    mixBufferLeft[at + k] = y * panLeft;
+    mixBufferRight[at + k] = y * panRight;
+  }
 }
 
 void EngineBlock::flush(float** outputs, int sample) {

@@ -107,7 +107,8 @@ class EngineBlock {
   void flush(float** outputs, int sample);
   void applyDueInput();
   void followTempo();
-  void mixVoices(int at);
+  // The voices' samples `first`.. of the tick, `count` of them, into the mix buffers from `at`.
+  void mixVoices(int at, int first, int count);
   bool synthOn() const;
 
   EngineBlockParts parts_;

@@ -215,9 +215,14 @@ void SequencerLanes::pointAtPattern(float pattern) {
   if (held > static_cast<float>(kLanePatterns - 1)) held = static_cast<float>(kLanePatterns - 1);
   const int row = static_cast<int>(held);
   for (HvTableXY* table : {&pitchLane, &velocityLane, &gateLane}) table->setRowPosition(held);
+  // Every tick points at the pattern; a row that already holds it is left
+  // alone, which spares the audio thread a full fence per store.
+  const auto point = [row](std::atomic<int>& at) {
+    if (at.load(std::memory_order_relaxed) != row) at.store(row);
+  };
   for (HvStepLine* line : std::initializer_list<HvStepLine*>{&pitchLockLane, &muteLane, &randomLane, &rollLane,
                                                               &chordLane, &octaveLane, &pitchBendLane}) {
-    line->currentRow.store(row);
-    line->playRow.store(row);
+    point(line->currentRow);
+    point(line->playRow);
   }
 }

@@ -19,6 +19,13 @@ int HeldNoteInput::slotCount() const {
 
 bool HeldNoteInput::held(int slot) const { return system_.heldBuffers[kVelocityBuffer][slot] != 0.0f; }
 
+bool HeldNoteInput::anyHeld() const {
+  for (int slot = 0; slot < slotCount(); ++slot) {
+    if (held(slot)) return true;
+  }
+  return false;
+}
+
 void HeldNoteInput::noteOn(int note, int velocity) {
   const int slots = slotCount();
   if (slots == 0 || note < 0 || note > 127 || velocity < 0 || velocity > 127) return;

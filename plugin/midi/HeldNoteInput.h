@@ -26,6 +26,9 @@ class HeldNoteInput {
   /** The most recently written slot still held gives the last note and velocity; with none, both fall silent. */
   void updateLastHeldNote();
 
+  /** True while a slot holds a note. */
+  bool anyHeld() const;
+
   /** The slot the next note-on tries first. */
   int writePosition() const { return heldWritePosition_; }
 

@@ -25,8 +25,9 @@ void LaneGroupPlayback::readZone(float pattern) {
 
 void LaneGroupPlayback::pointLoopBarAt(int pattern) {
   if (loopBar_ == nullptr || pattern < 0 || pattern >= loopBar_->getHandlerCount()) return;
-  loopBar_->setEditIndex(pattern);
-  loopBar_->setCurrentIndex(pattern);
+  // Stored only when they change: each store is a full fence on the audio thread.
+  if (loopBar_->getEditIndex() != pattern) loopBar_->setEditIndex(pattern);
+  if (loopBar_->getCurrentIndex() != pattern) loopBar_->setCurrentIndex(pattern);
 }
 
 void LaneGroupPlayback::recompute() {

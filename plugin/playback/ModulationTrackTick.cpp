@@ -64,7 +64,9 @@ void ModulationTracks::run(const ModulationTickInputs& in, ModulationOutput& out
       t.lastSentMidi = scaledValues[k];
     }
   }
-  for (std::size_t k = 0; k < tracks_.size(); ++k) monitorValues[k] = tracks_[k].currentValue * in.trackGates[k];
+  for (std::size_t k = 0; k < tracks_.size(); ++k) {
+    monitorValues[k].store(tracks_[k].currentValue * in.trackGates[k], std::memory_order_relaxed);
+  }
   for (std::size_t k : kInternalOrder) {
     ModulationTrack& t = tracks_[k];
     if (internalValues[k] == t.lastSentSynth || !(in.internalGates[k] > 0.0f)) continue;

@@ -7,6 +7,7 @@
 // their lanes and the control tick evaluates them.
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -108,7 +109,8 @@ class ModulationTracks {
 
   std::array<float, kModulationTrackCount> internalValues{};  ///< held value × mute factor
   std::array<float, kModulationTrackCount> scaledValues{};    ///< internal value × 127
-  std::array<float, kModulationTrackCount> monitorValues{};   ///< current value × track gate
+  /** Current value × track gate: the audio thread writes them, the editor's meters read them. */
+  std::array<std::atomic<float>, kModulationTrackCount> monitorValues{};
   /** Per display source 0..8, the row values shown; source 8 repeats track 8. */
   std::array<const float*, kModulationTrackCount + 1> displaySources{};
   std::array<float, kLaneSteps> displayValues{};      ///< the selected track's row × 127

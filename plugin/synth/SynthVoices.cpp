@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "effects/base/HvEffect.h"
 #include "foundation/HvSystemInfo.h"
@@ -205,6 +206,7 @@ void SynthVoices::updateSynthVoices() {
   runPulseBank(kPulseA, pulseOscA, voiceNote, pulseWidth);
   runPulseBank(kPulseB, pulseOscB, detunedNote, pulseWidth);
   pulseBank_.render();
+  gatherOscillatorSums();
 
   // 8. Amplitude ramps reaching the envelope level with the tick's last sample.
   const float smoothingRate = context_.smoothingRate;
@@ -256,7 +258,7 @@ void SynthVoices::runBank(Bank bank, std::array<std::unique_ptr<Oscillator>, kVo
 void SynthVoices::runSawBank(Bank bank, std::array<std::unique_ptr<BlitSawOsc>, kVoiceCount>& oscillators,
                              const FloatVec8& frequencies) {
   const auto render = [this](BlitSawOsc& saw) {
-    if (form_ == OscillatorForm::banks) {
+    if (form_ == RenderForm::banks) {
       sawBank_.add(saw);
     } else {
       saw.render();
@@ -279,7 +281,7 @@ void SynthVoices::runPulseBank(Bank bank,
                                std::array<std::unique_ptr<HvPulseOsc<kTickLength>>, kVoiceCount>& oscillators,
                                const FloatVec8& notes, float pulseWidth) {
   const auto tick = [this](HvPulseOsc<kTickLength>& pulse) {
-    if (form_ == OscillatorForm::banks) {
+    if (form_ == RenderForm::banks) {
       pulse.glideWidth();
       pulseBank_.add(pulse);
     } else {
@@ -301,40 +303,146 @@ void SynthVoices::runPulseBank(Bank bank,
       });
 }
 
-FloatVec8 SynthVoices::renderVoiceSample() {
-  const int n = std::clamp(context_.tickCounter, 0, kTickLength - 1);
-  FloatVec8 saws;
-  FloatVec8 pulses;
-  for (int i = 0; i < kVoiceCount; ++i) {
-    saws[i] = sawOscA[i]->buffer[n] + sawOscB[i]->buffer[n];
-    pulses[i] = pulseOscA[i]->buffer[n] + pulseOscB[i]->buffer[n];
+namespace {
+
+// The states the per-sample processing carries from sample to sample.
+struct VoiceFilterState {
+  FloatVec8 ampValue;
+  FloatVec8 stage1;
+  FloatVec8 stage2;
+  FloatVec8 stage3;
+  FloatVec8 feedback;
+  FloatVec8 band;
+  FloatVec8 low;
+  FloatVec8 lowPrevious;
+  bool operator==(const VoiceFilterState& other) const {
+    return std::memcmp(this, &other, sizeof(VoiceFilterState)) == 0;
   }
-  // 1. Mix of the banks.
-  const FloatVec8 mix = saws * relaxed(inputs.sawMix) + pulses * relaxed(inputs.waveMix);
+};
+static_assert(sizeof(VoiceFilterState) == 8 * sizeof(FloatVec8), "compared as bytes: no padding");
 
-  // 2. Amplitude, less the filter's feedback of the previous sample.
-  ampValue = ampValue + ampIncrement;
-  const FloatVec8 input = ampValue * mix - feedback;
+}  // namespace
 
-  // The previous states, each lifted off zero before use.
-  const FloatVec8 s1 = stage1 + kAntiDenormal;
-  const FloatVec8 s2 = stage2 + kAntiDenormal;
-  const FloatVec8 s3 = stage3 + kAntiDenormal;
-  const FloatVec8 b = band + kAntiDenormal;
-  const FloatVec8 l = low + kAntiDenormal;
+void SynthVoices::gatherOscillatorSums() {
+  for (int i = 0; i < kVoiceCount; ++i) {
+    const float* sawA = sawOscA[i]->buffer;
+    const float* sawB = sawOscB[i]->buffer;
+    const float* pulseA = pulseOscA[i]->buffer;
+    const float* pulseB = pulseOscB[i]->buffer;
+    for (int n = 0; n < kTickLength; ++n) {
+      sawSums_[n][i] = sawA[n] + sawB[n];
+      pulseSums_[n][i] = pulseA[n] + pulseB[n];
+    }
+  }
+}
 
-  // 3. Three one-pole low-pass stages.
-  stage1 = s1 + filterG1 * (input - s1);
-  stage2 = s2 + filterG1 * (stage1 - s2);
-  stage3 = s3 + filterG3 * (stage2 - s3);
-  // 4. Feedback into the next sample.
-  feedback = 2.0f * stage3 - stage2;
-  // 5. Two-integrator stage.
-  const FloatVec8 t = b * filterK + l;
-  band = b + filterG2 * (feedback - t);
-  low = l + filterG2 * band;
-  // 6. Output: the last two low-pass samples added (a zero at half the rate), times the output gain.
-  const FloatVec8 out = (low + lowPrevious) * relaxed(inputs.filterOutGain);
-  lowPrevious = low;
-  return out;
+bool SynthVoices::anyOscillatorSounds() const {
+  for (const auto& bank : active)
+    for (int32_t on : bank)
+      if (on != 0) return true;
+  return false;
+}
+
+template <typename Sink>
+void SynthVoices::runVoiceFilter(int first, int count, Sink sink) {
+  const float sawMix = relaxed(inputs.sawMix);
+  const float waveMix = relaxed(inputs.waveMix);
+  const float outGain = relaxed(inputs.filterOutGain);
+  const FloatVec8 increment = ampIncrement;
+  const FloatVec8 g1 = filterG1;
+  const FloatVec8 g2 = filterG2;
+  const FloatVec8 g3 = filterG3;
+  const FloatVec8 k = filterK;
+  VoiceFilterState s{ampValue, stage1, stage2, stage3, feedback, band, low, lowPrevious};
+  for (int j = 0; j < count; ++j) {
+    const int n = std::clamp(first + j, 0, kTickLength - 1);
+    // 1. Mix of the banks.
+    const FloatVec8 mix = sawSums_[n] * sawMix + pulseSums_[n] * waveMix;
+
+    // 2. Amplitude, less the filter's feedback of the previous sample.
+    s.ampValue = s.ampValue + increment;
+    const FloatVec8 input = s.ampValue * mix - s.feedback;
+
+    // The previous states, each lifted off zero before use.
+    const FloatVec8 s1 = s.stage1 + kAntiDenormal;
+    const FloatVec8 s2 = s.stage2 + kAntiDenormal;
+    const FloatVec8 s3 = s.stage3 + kAntiDenormal;
+    const FloatVec8 b = s.band + kAntiDenormal;
+    const FloatVec8 l = s.low + kAntiDenormal;
+
+    // 3. Three one-pole low-pass stages.
+    s.stage1 = s1 + g1 * (input - s1);
+    s.stage2 = s2 + g1 * (s.stage1 - s2);
+    s.stage3 = s3 + g3 * (s.stage2 - s3);
+    // 4. Feedback into the next sample.
+    s.feedback = 2.0f * s.stage3 - s.stage2;
+    // 5. Two-integrator stage.
+    const FloatVec8 t = b * k + l;
+    s.band = b + g2 * (s.feedback - t);
+    s.low = l + g2 * s.band;
+    // 6. Output: the last two low-pass samples added (a zero at half the rate), times the output gain.
+    const FloatVec8 out = (s.low + s.lowPrevious) * outGain;
+    s.lowPrevious = s.low;
+    if (!sink(j, out)) break;
+  }
+  ampValue = s.ampValue;
+  stage1 = s.stage1;
+  stage2 = s.stage2;
+  stage3 = s.stage3;
+  feedback = s.feedback;
+  band = s.band;
+  low = s.low;
+  lowPrevious = s.lowPrevious;
+}
+
+FloatVec8 SynthVoices::renderVoiceSample() {
+  FloatVec8 result;
+  runVoiceFilter(context_.tickCounter, 1, [&result](int, const FloatVec8& out) {
+    result = out;
+    return true;
+  });
+  return result;
+}
+
+void SynthVoices::renderVoiceSums(int first, int count, float* sums) {
+  if (count <= 0) return;
+  // With every oscillator silent and the amplitudes still, each sample is
+  // the same function of the states as the one before: once a sample leaves
+  // them bit for bit as it found them, every later one would give its output
+  // again. The filter's states, offsets included, settle so within a few
+  // hundred samples of the last voice's end.
+  if (form_ == RenderForm::scalar) {
+    for (int j = 0; j < count; ++j) {
+      runVoiceFilter(first + j, 1, [sums, j](int, const FloatVec8& out) {
+        sums[j] = sum(out);
+        return true;
+      });
+    }
+    return;
+  }
+  bool still = !anyOscillatorSounds();
+  for (int i = 0; still && i < kVoiceCount; ++i) still = ampIncrement[i] == 0.0f;
+  if (!still) {
+    runVoiceFilter(first, count, [sums](int j, const FloatVec8& out) {
+      sums[j] = sum(out);
+      return true;
+    });
+    return;
+  }
+  const VoiceFilterState before{ampValue, stage1, stage2, stage3, feedback, band, low, lowPrevious};
+  int done = 0;
+  runVoiceFilter(first, count, [&](int j, const FloatVec8& out) {
+    sums[j] = sum(out);
+    done = j + 1;
+    return false;
+  });
+  const VoiceFilterState after{ampValue, stage1, stage2, stage3, feedback, band, low, lowPrevious};
+  if (after == before) {
+    std::fill(sums + 1, sums + count, sums[0]);
+    return;
+  }
+  runVoiceFilter(first + done, count - done, [sums, done](int j, const FloatVec8& out) {
+    sums[done + j] = sum(out);
+    return true;
+  });
 }

@@ -85,10 +85,25 @@ class SynthVoices {
    */
   FloatVec8 renderVoiceSample();
 
-  /** How the update renders the oscillators: together in the banks' lanes, or each on its own. */
-  enum class OscillatorForm { banks, oneByOne };
-  /** Both forms give the same samples; one by one is the reference. Not while the audio thread renders. */
-  void setOscillatorForm(OscillatorForm form) { form_ = form; }
+  /**
+   * The eight voices' sums of `count` samples from index `first` of the
+   * tick on (each index held to the buffers) into `sums`: what `count`
+   * calls of renderVoiceSample, each summed, would give, with the mix and
+   * output gains read once. Where no oscillator sounds and a sample leaves
+   * every state as it found it, the rest are that sample again and are not
+   * worked out.
+   */
+  void renderVoiceSums(int first, int count, float* sums);
+
+  /**
+   * How the voices render: `banks` renders the oscillators together in the
+   * banks' lanes and a run of samples at once, skipping the filter where it
+   * rests; `scalar`, the reference, each oscillator on its own and each sample
+   * of a run on its own.
+   */
+  enum class RenderForm { banks, scalar };
+  /** Both forms give the same samples. Not while the audio thread renders. */
+  void setRenderForm(RenderForm form) { form_ = form; }
   /** The banks render with `kernels` from now on (tests force each form). Not while the audio thread renders. */
   void useOscillatorKernels(const OscillatorKernels& kernels) {
     sawBank_.useKernels(kernels);
@@ -148,6 +163,12 @@ class SynthVoices {
  private:
   // One bank through step 7: a gate that opens starts the oscillator, one
   // that closes stops it and clears its buffer, a running one is retuned.
+  // The per-sample processing of `count` samples from `first` on; `sink`
+  // takes each sample's index in the run and the eight outputs.
+  template <typename Sink>
+  void runVoiceFilter(int first, int count, Sink sink);
+  bool anyOscillatorSounds() const;
+
   template <typename Oscillator, typename Start, typename Retune>
   void runBank(Bank bank, std::array<std::unique_ptr<Oscillator>, kVoiceCount>& oscillators, Start start,
                Retune retune);
@@ -156,11 +177,18 @@ class SynthVoices {
   void runPulseBank(Bank bank, std::array<std::unique_ptr<HvPulseOsc<kTickLength>>, kVoiceCount>& oscillators,
                     const FloatVec8& notes, float pulseWidth);
 
+  // The tick's oscillator samples in voice order, each A + B, gathered at
+  // the end of the update (the only place the buffers change), so that the
+  // per-sample code reads one row per sample.
+  void gatherOscillatorSums();
+  alignas(16) FloatVec8 sawSums_[kTickLength];
+  alignas(16) FloatVec8 pulseSums_[kTickLength];
+
   HvSystemInfo& context_;
   const float* notes_;
   const float* velocities_;
   HvEffect* delay_;
-  OscillatorForm form_ = OscillatorForm::banks;
+  RenderForm form_ = RenderForm::banks;
   SawBank sawBank_;
   PulseBank pulseBank_;
 };

@@ -69,7 +69,7 @@ TEST_F(Dispatch, EveryRowSendsItsScaledValueThroughItsCall) {
     // 367, 517 to 518, ...) after it.
     const auto calls = callsOfReport(reporting, 1.0f);
     ASSERT_GE(calls.size(), 1u);
-    EXPECT_EQ(calls[0], (ParameterCall{row.tag < 46, static_cast<VstInt32>(row.tag), row.scale}));
+    EXPECT_EQ(calls[0], (ParameterCall{row.tag < 46, static_cast<VstInt32>(row.tag), static_cast<float>(row.scale)}));
     EXPECT_EQ(row.rule == DispatchRule::automated, row.tag < 46);
     EXPECT_EQ(reporting->redraws, 1);
   }

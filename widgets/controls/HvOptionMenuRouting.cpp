@@ -27,6 +27,9 @@ void HvOptionMenu::valueChanged(CControl* sender) {
     return;
   }
   const long commandEnd = (hasLoadPreset() ? 1 : 0) + (hasSavePreset() ? 1 : 0);
+  // A menu counting across its sub-menus steps over all their entries (its
+  // own entry count would wrap 12 to 0 in a menu of 13 sub-menus).
+  const long stepCount = (menuStyle & HvMenuStyle::kGlobalIndex) != 0 ? leavesBefore(count) : getNbEntries();
   if (sender->getTag() != tag) {
     const bool released = sender->getValue() == 0.0f;
     switch (sender->getTag()) {
@@ -36,7 +39,7 @@ void HvOptionMenu::valueChanged(CControl* sender) {
           stepToAdjacentPreset(true);
         } else {
           long next = truncToInt(value) + 1;
-          if (next == getNbEntries()) next = commandEnd;
+          if (next >= stepCount) next = commandEnd;
           setValue(static_cast<float>(next));
           valueChanged();
         }
@@ -47,7 +50,7 @@ void HvOptionMenu::valueChanged(CControl* sender) {
           stepToAdjacentPreset(false);
         } else {
           long previous = truncToInt(value) - 1;
-          if (previous < 0) previous = getNbEntries() - 1;
+          if (previous < 0) previous = stepCount - 1;
           setValue(static_cast<float>(previous));
           valueChanged();
         }

@@ -41,10 +41,6 @@ HvTable::~HvTable() {
 
 // --- Storage -------------------------------------------------------------------
 
-float HvTable::valueAt(int i) const {
-  return std::atomic_ref<float>(values[static_cast<size_t>(i)]).load(std::memory_order_relaxed);
-}
-
 void HvTable::storeValue(int i, float v) {
   std::atomic_ref<float>(values[static_cast<size_t>(i)]).store(v, std::memory_order_relaxed);
   // The mirror behind the last value must follow value 0 at every write, or
@@ -52,9 +48,10 @@ void HvTable::storeValue(int i, float v) {
   if (i == 0) std::atomic_ref<float>(values[static_cast<size_t>(count)]).store(v, std::memory_order_relaxed);
 }
 
-float HvTable::rawValue(int i) const {
-  if (values == nullptr || i < 0 || i > count) return 0.0f;
-  return valueAt(i);
+void HvTable::copyRawValues(float* out, int n) const {
+  const int stored = values == nullptr ? 0 : std::clamp(n, 0, static_cast<int>(count));
+  for (int i = 0; i < stored; ++i) out[i] = valueAt(i);
+  for (int i = stored; i < n; ++i) out[i] = 0.0f;
 }
 
 void HvTable::setRawValue(int i, float v) {

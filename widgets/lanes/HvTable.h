@@ -180,7 +180,12 @@ class HvTable : public HvChunkableClass {
   /** Number of values. */
   int getCount() const { return count; }
   /** Value i as stored, no busy test (0 outside 0..count; index count is the mirror). */
-  float rawValue(int i) const;
+  float rawValue(int i) const {
+    if (values == nullptr || i < 0 || i > count) return 0.0f;
+    return valueAt(i);
+  }
+  /** Values 0..n-1 as stored into `out`, 0 for those beyond the count (all without values); no busy test. */
+  void copyRawValues(float* out, int n) const;
   /** Appends the first `n` values as stored, as float words (0.0 past the count): a row of a record. */
   void writeValues(HvChunk& chunk, int n) const;
   /**
@@ -219,8 +224,10 @@ class HvTable : public HvChunkableClass {
   /** For derived record kinds: the same table with another chunk id. */
   HvTable(HvSystemInfo* system, int size, int32_t chunkId);
 
-  /** Value i, atomically (i within 0..count; no busy test). */
-  float valueAt(int i) const;
+  /** Value i, atomically (i within 0..count; no busy test). Inline: the control tick reads hundreds. */
+  float valueAt(int i) const {
+    return std::atomic_ref<float>(values[static_cast<size_t>(i)]).load(std::memory_order_relaxed);
+  }
   /** Stores value i atomically; index 0 also refreshes the mirror. */
   void storeValue(int i, float v);
   /** True while `kBusy` is raised. */

@@ -106,8 +106,10 @@ void HvTableXY::setShape(int columns, int rowCount, int mode) {
 void HvTableXY::copyCurrentRowValues(float* out) const {
   if (out == nullptr) return;
   const HvTable* row = currentRowTable();
-  const int rowSteps = row != nullptr ? row->getCount() : 0;
-  for (int i = 0; i < getCount(); ++i) out[i] = i < rowSteps ? row->rawValue(i) : 0.0f;
+  const int count = getCount();
+  const int rowSteps = row != nullptr ? std::clamp(row->getCount(), 0, count) : 0;
+  if (rowSteps > 0) row->copyRawValues(out, rowSteps);
+  for (int i = rowSteps; i < count; ++i) out[i] = 0.0f;
 }
 
 float HvTableXY::readCurrentRowStep(int i) {

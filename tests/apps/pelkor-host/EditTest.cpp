@@ -24,13 +24,17 @@ using testing_support::TempDir;
 std::string leakSuppressions() { return std::string("LSAN_OPTIONS=suppressions=") + PELKOR_LSAN_SUPPRESSIONS; }
 
 // The regions of the window that do not move while the plug-in plays (the
-// step cursors do): the top bar, the info line, the right-hand panel, the
-// lanes' left edge and the bottom row.
+// step cursors, the track meters over the selector knob, the note indicator
+// lit by the held key and track 1's on/off button, which the pattern's
+// stored switch sets once it plays, do): the top bar, the info line, the
+// right-hand panel above and below the indicator's row, the lanes' left
+// edge around the meters and the button, and the bottom row.
 struct Region {
   int left, top, right, bottom;
 };
 constexpr Region kStillRegions[] = {
-    {0, 0, 1000, 40}, {537, 24, 747, 35}, {789, 49, 995, 370}, {0, 40, 170, 640}, {0, 660, 800, 702},
+    {0, 0, 1000, 40},   {537, 24, 747, 35},  {789, 49, 995, 94},  {789, 110, 995, 370},
+    {0, 40, 170, 480},  {55, 480, 135, 640}, {150, 480, 170, 640}, {135, 504, 150, 640}, {0, 660, 800, 702},
 };
 
 TEST(Edit, TheWindowOnADisplayShowsWhatScreenshotShowsAndClosingItWritesWhatPlayed) {

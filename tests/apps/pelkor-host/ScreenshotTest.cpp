@@ -36,7 +36,8 @@ TEST(Screenshot, PageOneShowsTheSynthesizerPanel) {
   ASSERT_EQ(runHost(folder, {"screenshot", "--png", "synth.png", "--page", "1"}).status, 0);
   ASSERT_EQ(runHost(folder, {"screenshot", "--png", "settings.png", "--page", "2"}).status, 0);
   const CBitmap panel(1101);
-  EXPECT_TRUE(window_pictures::showsBitmap(window_pictures::readPng(folder.file("synth.png")), 789, 49, panel));
+  // The page's knobs and menu lie on the panel: its top rows show it alone.
+  EXPECT_TRUE(window_pictures::showsFrame(window_pictures::readPng(folder.file("synth.png")), 789, 49, panel, 0, 7));
   EXPECT_FALSE(window_pictures::showsBitmap(window_pictures::readPng(folder.file("settings.png")), 789, 49, panel));
 }
 

@@ -29,11 +29,19 @@ Picture readPng(const std::string& path) {
 }
 
 bool showsBitmap(const Picture& picture, int x, int y, const CBitmap& bitmap) {
-  const RgbaImage& image = bitmap.picture();
-  if (image.isEmpty() || x + image.width > picture.width || y + image.height > picture.height) return false;
-  for (int j = 0; j < image.height; ++j) {
+  return showsFrame(picture, x, y, bitmap, 0, bitmap.picture().height);
+}
+
+bool showsFrame(const Picture& picture, int x, int y, const CBitmap& strip, int frame, int frameHeight) {
+  const RgbaImage& image = strip.picture();
+  const int top = frame * frameHeight;
+  if (image.isEmpty() || frame < 0 || frameHeight <= 0 || top + frameHeight > image.height ||
+      x + image.width > picture.width || y + frameHeight > picture.height) {
+    return false;
+  }
+  for (int j = 0; j < frameHeight; ++j) {
     for (int i = 0; i < image.width; ++i) {
-      const CColor want = image.at(i, j);
+      const CColor want = image.at(i, top + j);
       if (want.alpha != 255) continue;
       const CColor got = picture.at(x + i, y + j);
       if (std::abs(got.red - want.red) > 2 || std::abs(got.green - want.green) > 2 || std::abs(got.blue - want.blue) > 2) {

@@ -23,6 +23,8 @@ Picture readPng(const std::string& path);
 
 /** True when the picture shows `bitmap` at (x, y): every opaque pixel within 2 per channel. */
 bool showsBitmap(const Picture& picture, int x, int y, const CBitmap& bitmap);
+/** The same for frame `frame` of a strip of frames `frameHeight` high. */
+bool showsFrame(const Picture& picture, int x, int y, const CBitmap& strip, int frame, int frameHeight);
 
 /** The largest channel difference between `a` and `b` inside (left, top, right, bottom). */
 int largestDifference(const Picture& a, const Picture& b, int left, int top, int right, int bottom);

@@ -126,7 +126,7 @@ TEST(ListLanes, InfoTextsShowWhileTheMouseRests) {
   EXPECT_EQ(rig.infoLineAt(300, kBendTop + 8), "pitch bend sequencer");
   EXPECT_EQ(rig.infoLineAt(300, kChordTop + 8), "chord sequencer");
   EXPECT_EQ(rig.infoLineAt(300, kRandomTop + 8), "random sequencer");
-  EXPECT_EQ(rig.infoLineAt(300, kRollTop + 8), "") << "the roll lane's comes with the top bar";
+  EXPECT_EQ(rig.infoLineAt(300, kRollTop + 8), "roll sequencer") << "the roll lane's, made with the top bar";
 }
 
 }  // namespace

@@ -396,43 +396,54 @@ TEST(SynthVoicesAtAnotherRate, TakeTheContextsRateForTheFilter) {
   EXPECT_FLOAT_EQ(voices.inputs.filterRadiansPerSample.load(), 6.283185f / 48000.0f);
 }
 
-// The voices with their oscillators in the banks and one by one, fed the
-// same notes: chords start, are stolen and released, across the range.
-TEST(SynthVoicesOscillatorForms, BanksAndOneByOneGiveTheSameSamples) {
+// The banks, rendering runs of samples at once, against the reference
+// sample by sample, fed the same notes: chords start, are stolen and
+// released across the range, then every voice falls silent long enough for
+// the filter to come to rest, and a last note wakes it.
+TEST(SynthVoicesRenderForms, BanksAndTheScalarFormGiveTheSameSamples) {
   std::vector<const OscillatorKernels*> forms = {&portableOscillatorKernels()};
   if (avx2OscillatorKernels() != nullptr) forms.push_back(avx2OscillatorKernels());
+  constexpr int kRuns[] = {1, 7, 24};  // a tick split as host blocks split it
   for (const OscillatorKernels* kernels : forms) {
     EngineContext system(44100.0f);
     HvVoiceManager bankedNotes;
-    HvVoiceManager ownNotes;
+    HvVoiceManager scalarNotes;
     SynthVoices banked(system, bankedNotes, nullptr);
-    SynthVoices own(system, ownNotes, nullptr);
+    SynthVoices scalar(system, scalarNotes, nullptr);
     banked.useOscillatorKernels(*kernels);
-    own.setOscillatorForm(SynthVoices::OscillatorForm::oneByOne);
-    for (SynthVoices* voices : {&banked, &own}) {
+    scalar.setRenderForm(SynthVoices::RenderForm::scalar);
+    for (SynthVoices* voices : {&banked, &scalar}) {
       voices->inputs.setWave(0.4f);
       voices->inputs.setDetune(0.7f);
       voices->inputs.setAmpRelease(0.2f);
       voices->inputs.setResonance(0.8f);
     }
-    for (int t = 0; t < 3000; ++t) {
-      if (t % 37 == 0) {
-        const int note = 6 + (t * 7) % 121;
-        const int velocity = (t / 37) % 3 == 2 ? 0 : 30 + t % 97;
-        for (HvVoiceManager* notes : {&bankedNotes, &ownNotes}) notes->noteEvent(note, velocity);
+    const auto both = [&](int note, int velocity) {
+      for (HvVoiceManager* notes : {&bankedNotes, &scalarNotes}) notes->noteEvent(note, velocity);
+    };
+    for (int t = 0; t < 6000; ++t) {
+      if (t < 3000 && t % 37 == 0) both(6 + (t * 7) % 121, (t / 37) % 3 == 2 ? 0 : 30 + t % 97);
+      if (t < 3000 && t % 500 == 499) {
+        for (HvVoiceManager* notes : {&bankedNotes, &scalarNotes}) notes->reset();
       }
-      if (t % 500 == 499) {
-        for (HvVoiceManager* notes : {&bankedNotes, &ownNotes}) notes->reset();
-      }
+      if (t == 5000) both(64, 90);
       banked.updateSynthVoices();
-      own.updateSynthVoices();
+      scalar.updateSynthVoices();
+      float sums[32];
+      for (int first = 0, r = t % 3; first < 32; r = (r + 1) % 3) {
+        const int count = std::min(kRuns[r], 32 - first);
+        banked.renderVoiceSums(first, count, sums + first);
+        first += count;
+      }
       for (int n = 0; n < 32; ++n) {
         system.tickCounter = n;
-        const FloatVec8 a = banked.renderVoiceSample();
-        const FloatVec8 b = own.renderVoiceSample();
-        ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << kernels->name << " kernels, tick " << t << " sample " << n;
+        const float reference = sum(scalar.renderVoiceSample());
+        ASSERT_EQ(std::memcmp(&sums[n], &reference, sizeof reference), 0)
+            << kernels->name << " kernels, tick " << t << " sample " << n << ": " << sums[n] << " against "
+            << reference;
       }
     }
+    EXPECT_EQ(std::memcmp(&banked.low, &scalar.low, sizeof banked.low), 0) << "the states end alike";
   }
 }
 
