@@ -447,6 +447,9 @@ double Options::lengthSeconds() const {
 }
 
 std::vector<int> Options::heldKeys() const {
+  // A screenshot plays only with --seconds; without it no key is ever held,
+  // and --set must act on the pattern the editor then shows.
+  if (command == Command::screenshot && !seconds) return {};
   if (notes) return *notes;
   if (!midiIn.empty()) return {};
   return {kDefaultKey};

@@ -84,7 +84,7 @@ struct Options {
   double playedTempo() const;
   /** The render's length in seconds, the tail not counted. */
   double lengthSeconds() const;
-  /** The keys held from the start: --notes, else E1 unless a --midi-in file plays. */
+  /** The keys held from the start: --notes, else E1 unless a --midi-in file plays; none in a screenshot that plays nothing. */
   std::vector<int> heldKeys() const;
 };
 

@@ -83,18 +83,23 @@ void HvChorus::lfoDistances(int frames, float* distances) {
   wetRight = zeroIfSubnormal(readLine(lineRight, writeIndex, dRight));
 }
 
-void HvChorus::processWet(float* left, float* right, int frames) {
+template <typename Frame>
+void HvChorus::runWithLfo(int frames, Frame frame) {
+  // The LFO runs ahead over up to kLfoBlock frames at a time: it does not depend on the lines.
   float distances[2 * kLfoBlock];
   for (int done = 0; done < frames; done += kLfoBlock) {
     const int count = std::min(kLfoBlock, frames - done);
     lfoDistances(count, distances);
-    for (int j = 0; j < count; ++j) {
-      const int k = done + j;
-      lineLeft[static_cast<std::size_t>(writeIndex)] = left[k];
-      lineRight[static_cast<std::size_t>(writeIndex)] = right[k];
-      readFrame(distances[2 * j], distances[2 * j + 1], left[k], right[k]);
-    }
+    for (int j = 0; j < count; ++j) frame(done + j, distances[2 * j], distances[2 * j + 1]);
   }
+}
+
+void HvChorus::processWet(float* left, float* right, int frames) {
+  runWithLfo(frames, [&](int k, float dLeft, float dRight) {
+    lineLeft[static_cast<std::size_t>(writeIndex)] = left[k];
+    lineRight[static_cast<std::size_t>(writeIndex)] = right[k];
+    readFrame(dLeft, dRight, left[k], right[k]);
+  });
 }
 
 void HvChorus::process(float* left, float* right, int frames) {
@@ -128,30 +133,23 @@ void HvChorus::process(float* left, float* right, int frames) {
     gainStep = -context->smoothingRate;
     gainTarget = 0.0f;
   }
-  // The LFO runs ahead over up to kLfoBlock frames at a time: it does not depend on the lines.
-  float distances[2 * kLfoBlock];
-  for (int done = 0; done < frames; done += kLfoBlock) {
-    const int count = std::min(kLfoBlock, frames - done);
-    lfoDistances(count, distances);
-    for (int j = 0; j < count; ++j) {
-      const int k = done + j;
-      // Both ramps stop at their targets, whatever the block length.
-      glideTowards(gain, gainStep, gainTarget);
-      const double inLeft = static_cast<double>(left[k]);
-      const double inRight = static_cast<double>(right[k]);
-      lineLeft[static_cast<std::size_t>(writeIndex)] =
-          zeroIfSubnormal(static_cast<float>(inLeft * static_cast<double>(gain)));
-      lineRight[static_cast<std::size_t>(writeIndex)] =
-          zeroIfSubnormal(static_cast<float>(inRight * static_cast<double>(gain)));
-      float wetLeft = 0.0f;
-      float wetRight = 0.0f;
-      readFrame(distances[2 * j], distances[2 * j + 1], wetLeft, wetRight);
-      glideTowards(level, step, target);
-      const double l = static_cast<double>(level);
-      left[k] = zeroIfSubnormal(static_cast<float>(static_cast<double>(wetLeft) * l + inLeft * (1.0 - l)));
-      right[k] = zeroIfSubnormal(static_cast<float>(static_cast<double>(wetRight) * l + inRight * (1.0 - l)));
-    }
-  }
+  runWithLfo(frames, [&](int k, float dLeft, float dRight) {
+    // Both ramps stop at their targets, whatever the block length.
+    glideTowards(gain, gainStep, gainTarget);
+    const double inLeft = static_cast<double>(left[k]);
+    const double inRight = static_cast<double>(right[k]);
+    lineLeft[static_cast<std::size_t>(writeIndex)] =
+        zeroIfSubnormal(static_cast<float>(inLeft * static_cast<double>(gain)));
+    lineRight[static_cast<std::size_t>(writeIndex)] =
+        zeroIfSubnormal(static_cast<float>(inRight * static_cast<double>(gain)));
+    float wetLeft = 0.0f;
+    float wetRight = 0.0f;
+    readFrame(dLeft, dRight, wetLeft, wetRight);
+    glideTowards(level, step, target);
+    const double l = static_cast<double>(level);
+    left[k] = zeroIfSubnormal(static_cast<float>(static_cast<double>(wetLeft) * l + inLeft * (1.0 - l)));
+    right[k] = zeroIfSubnormal(static_cast<float>(static_cast<double>(wetRight) * l + inRight * (1.0 - l)));
+  });
 }
 
 void HvChorus::setParameter(int index, float value) {

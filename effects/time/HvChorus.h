@@ -77,6 +77,9 @@ class HvChorus : public HvEffect {
    * `distances` (2 × frames values, left first).
    */
   void lfoDistances(int frames, float* distances);
+  /** `frame`(k, dLeft, dRight) for each of `frames` frames, the LFO run ahead a block at a time. */
+  template <typename Frame>
+  void runWithLfo(int frames, Frame frame);
   /** One frame after the write: the write position moves on, both lines are read `dLeft` and `dRight` past it. */
   void readFrame(float dLeft, float dRight, float& wetLeft, float& wetRight);
 

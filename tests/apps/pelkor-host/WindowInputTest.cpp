@@ -1,7 +1,8 @@
 // The window's whole paths through screenshot's input options, beside
 // ScreenshotInputTest: a controller learned through the MIDI-learn menu and
 // sent with --midi-in, and the preset menu's load and save dialogs with and
-// without --answer.
+// without --answer, and a per-pattern value set for the screenshot saved and
+// loaded back through them.
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,14 @@ std::string valueOf(const TempDir& folder, int index) {
   return "none";
 }
 
+// Per-user settings in `store` whose preset folder is `folder`'s P (made here);
+// the environment assignment that points the host at them.
+std::string presetFolderSettings(const TempDir& folder, const TempDir& store) {
+  std::filesystem::create_directories(folder.file("P"));
+  writeFile(store.file("Pelkor.settings"), "sz \"presetpath0\" \"" + folder.file("P") + "/\"\n");
+  return "PELKOR_CONFIG_DIR=" + shellQuoted(store.path().string());
+}
+
 TEST(WindowInput, ALearnedControllerDrivesTheRootKeyUntilItIsCleared) {
   TempDir folder;
   HostRun run = runHost(folder, screenshot(kLearnRootKey + std::vector<std::string>{"--midi-in", "B0 10 7F"}));
@@ -63,8 +72,7 @@ TEST(WindowInput, ThePresetMenusDialogsTakeTheAnswerAndAreCancelledWithoutOne) {
   TempDir folder;
   TempDir store;
   std::filesystem::create_directories(folder.file("P/Bass"));
-  writeFile(store.file("Pelkor.settings"), "sz \"presetpath0\" \"" + folder.file("P") + "/\"\n");
-  const std::string inStore = "PELKOR_CONFIG_DIR=" + shellQuoted(store.path().string());
+  const std::string inStore = presetFolderSettings(folder, store);
   const std::string saved = folder.file("P/Bass/new.hve");
 
   HostRun run = runHost(folder, screenshot({"--set", "Synth_Level=0.25"}) + kSavePreset, inStore);
@@ -80,6 +88,26 @@ TEST(WindowInput, ThePresetMenusDialogsTakeTheAnswerAndAreCancelledWithoutOne) {
   EXPECT_EQ(valueOf(folder, 17), "0.25") << "loaded from the answered path";
   run = runHost(folder, screenshot({}) + kLoadPreset, inStore);
   EXPECT_EQ(valueOf(folder, 17), "0.529900014") << "cancelled: the knob's first value stays";
+}
+
+// A screenshot without --seconds holds no key, so its editor shows pattern 0:
+// a per-pattern value set for it lands there, is shown, saved and loaded back.
+TEST(WindowInput, APerPatternValueSetForAScreenshotIsShownSavedAndLoadedBack) {
+  TempDir folder;
+  TempDir store;
+  const std::string inStore = presetFolderSettings(folder, store);
+  const std::string saved = folder.file("P/root.hve");
+
+  HostRun run = runHost(folder, screenshot({"--set", "Root_Key=1", "--answer", saved}) + kSavePreset, inStore);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(valueOf(folder, 0), "1");
+
+  run = runHost(folder, screenshot({"--answer", saved}) + kLoadPreset, inStore);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(valueOf(folder, 0), "1") << "the menu's load";
+  run = runHost(folder, screenshot({"--preset", saved}), inStore);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(valueOf(folder, 0), "1") << "--preset";
 }
 
 }  // namespace
