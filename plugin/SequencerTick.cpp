@@ -58,7 +58,8 @@ void HvUniClient::runSequencerTick(int tickOffset) {
   chain.patternSeqOn = record(357).derivedValue();
   chain.slotSteps = s.timing.slotSteps.load(kRelaxed);
   chain.keySelectedPattern = s.keys.patternKeySelected;
-  chain.lockButton = s.links.lockButton != nullptr ? s.links.lockButton->load(std::memory_order_relaxed) : 0.0f;
+  chain.lockButton =
+      s.timing.takeLockButton(s.links.lockButton != nullptr ? s.links.lockButton->load(std::memory_order_relaxed) : 0.0f);
   chain.pickedPattern = s.timing.pickedPattern.load(kRelaxed);
   // A new pattern brings its 34 settings back through the parameter entry,
   // and the lanes play its rows.
@@ -109,6 +110,7 @@ void HvUniClient::sequencerSettingCase(int index, float value) {
       break;
     case 358:  // the pattern selector under the lock
       timing.setPickedPattern(value);
+      timing.noteLockButton(patternLockAreaValues.values[MouseAreaValues::kLeftButton].load(kRelaxed));
       break;
     case 367: {  // loop-bar mode: global (0) or individual (1)
       switchPage(index, value);

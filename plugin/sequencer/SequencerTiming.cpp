@@ -60,3 +60,13 @@ void SequencerTiming::setChainSpeed(int choice) {
 void SequencerTiming::setPickedPattern(float v) {
   pickedPattern.store(static_cast<float>(clampIndex(static_cast<double>(v * kPickScale), 16)), kRelaxed);
 }
+
+void SequencerTiming::noteLockButton(float level) {
+  const float before = lockLevelReported.exchange(level, kRelaxed);
+  if (level > 0.0f && !(before > 0.0f)) lockPressKept.store(true, std::memory_order_release);
+}
+
+float SequencerTiming::takeLockButton(float level) {
+  const bool pressed = lockPressKept.exchange(false, std::memory_order_acq_rel);
+  return pressed ? 1.0f : level;
+}

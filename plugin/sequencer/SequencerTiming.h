@@ -44,6 +44,14 @@ struct SequencerTiming {
   void setChainSpeed(int choice);
   /** The direct pattern pick of the lock control: trunc(15.99 v), held to 0..15 (NaN: 0). */
   void setPickedPattern(float v);
+  /**
+   * The lock control's left button as its report gave it: a press (0 before,
+   * above 0 now) is kept until the next control tick takes it, so that a
+   * click released before that tick still reaches the lock. Any thread.
+   */
+  void noteLockButton(float level);
+  /** The lock button as the control tick sees it: `level`, or 1 once for a press kept since the last tick. Audio thread. */
+  float takeLockButton(float level);
 
   std::atomic<float> stepsPerQuarter{1.0f};   ///< the chosen resolution factor
   std::atomic<double> samplesPerStep{0.0};
@@ -58,6 +66,8 @@ struct SequencerTiming {
   std::atomic<float> hostLocked{0.0f};        ///< 1 in trigger mode 2
   std::atomic<float> slotSteps{1.0f};         ///< steps per chain slot and repeat
   std::atomic<float> pickedPattern{0.0f};     ///< the lock control's pattern, 0..15
+  std::atomic<float> lockLevelReported{0.0f}; ///< the lock control's left button at its last report
+  std::atomic<bool> lockPressKept{false};     ///< a press reported since the last control tick
   std::atomic<float> rollRate3{0.0f};         ///< 3 · the step increment
   std::atomic<float> rollRate4{0.0f};         ///< 4 · the step increment
 };

@@ -23,11 +23,8 @@ class PatternSequencerSection : public ::testing::Test {
 };
 
 TEST_F(PatternSequencerSection, APadClickPicksAndLocksItsPatternAndASecondUnlocks) {
-  // The engine takes the press at its next block, as with a hand on the mouse.
   const auto click = [&](CCoord x) {
-    w.rig().press(x, 607);
-    w.rig().idle();
-    w.rig().release(x, 607);
+    w.rig().click(x, 607);  // released before the next block
     w.rig().idle(2);
   };
   click(541);
@@ -37,6 +34,12 @@ TEST_F(PatternSequencerSection, APadClickPicksAndLocksItsPatternAndASecondUnlock
   click(752);
   EXPECT_EQ(padFrame(), 31) << "the right edge is pad 16";
   EXPECT_EQ(static_cast<HvControl*>(w.editor().controls().patternLockArea), w.control(358));
+  // A press held over blocks toggles once.
+  w.rig().press(541, 607);
+  w.rig().idle(3);
+  w.rig().release(541, 607);
+  w.rig().idle(2);
+  EXPECT_LT(padFrame(), 16) << "unlocked again";
 }
 
 TEST_F(PatternSequencerSection, TheSpeedMenuSendsItsIndexAsASixthWithoutAHostPost) {

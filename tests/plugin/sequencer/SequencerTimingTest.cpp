@@ -84,3 +84,25 @@ TEST_F(SequencerTimingTest, TriggerModeChainSpeedAndPickedPattern) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SequencerTimingLock, APressIsKeptForTheNextTickEvenWhenReleasedBeforeIt) {
+  SequencerTiming timing;
+  // A click between two ticks: the tick sees the press once, the next one the release.
+  timing.noteLockButton(1.0f);
+  timing.noteLockButton(0.0f);
+  EXPECT_EQ(timing.takeLockButton(0.0f), 1.0f);
+  EXPECT_EQ(timing.takeLockButton(0.0f), 0.0f);
+  // A held press: its level, once the kept press was taken.
+  timing.noteLockButton(1.0f);
+  EXPECT_EQ(timing.takeLockButton(1.0f), 1.0f);
+  timing.noteLockButton(1.0f);  // a move while held is no new press
+  EXPECT_EQ(timing.takeLockButton(1.0f), 1.0f);
+  timing.noteLockButton(0.0f);
+  EXPECT_EQ(timing.takeLockButton(0.0f), 0.0f);
+  // Without reports the level alone counts.
+  EXPECT_EQ(timing.takeLockButton(1.0f), 1.0f);
+}
+
+}  // namespace
