@@ -9,9 +9,6 @@ namespace {
 
 constexpr float kTwoPi = 6.28318531f;
 
-// The lanes rendered: the members and copies of the first up to the group's end, whose samples nobody reads.
-int paddedCount(int count) { return (count + kLaneGroup - 1) / kLaneGroup * kLaneGroup; }
-
 // Each lane's samples from the bank's rows into `to[lane]`, four lanes by
 // four samples at a time.
 void scatterSamples(const float (&out)[kLaneTickLength][kLaneCount], float* const* to, int lanes, int samples) {
@@ -30,19 +27,15 @@ void scatterSamples(const float (&out)[kLaneTickLength][kLaneCount], float* cons
 }  // namespace
 
 void SawBank::add(BlitSawOsc& saw) {
-  if (count_ == kLaneCount) {
-    saw.render();
-    return;
-  }
-  members_[count_++] = &saw;
+  if (!members_.tryAdd(saw)) saw.render();
 }
 
 void SawBank::render() {
-  if (count_ == 0) return;
-  const int samples = std::clamp(members_[0]->context->tickLength, 0, kLaneTickLength);
-  const int lanes = paddedCount(count_);
+  if (members_.count() == 0) return;
+  const int samples = std::clamp(members_.lane(0).context->tickLength, 0, kLaneTickLength);
+  const int lanes = members_.lanes();
   for (int j = 0; j < lanes; ++j) {
-    const BlitSawOsc* saw = members_[j < count_ ? j : 0];
+    const BlitSawOsc* saw = &members_.lane(j);
     lanes_.phase[j] = saw->phase;
     lanes_.phaseIncrement[j] = saw->phaseIncrement;
     lanes_.harmonicsF[j] = saw->harmonicsF;
@@ -56,32 +49,28 @@ void SawBank::render() {
   }
   kernels_->renderSaws(lanes_, lanes, samples);
   float* buffers[kLaneCount];
-  for (int j = 0; j < lanes; ++j) buffers[j] = j < count_ ? members_[j]->buffer : padding_[j - count_];
+  members_.sampleRows(buffers);
   scatterSamples(lanes_.out, buffers, lanes, samples);
-  for (int j = 0; j < count_; ++j) {
-    BlitSawOsc& saw = *members_[j];
+  for (int j = 0; j < members_.count(); ++j) {
+    BlitSawOsc& saw = members_.lane(j);
     saw.phase = lanes_.phase[j];
     saw.integrator = lanes_.integrator[j];
     saw.restartCountdown = lanes_.restartCountdown[j];
     saw.lastOutput = lanes_.lastOutput[j];
   }
-  count_ = 0;
+  members_.clear();
 }
 
 void PulseBank::add(Pulse& pulse) {
-  if (count_ == kLaneCount) {
-    pulse.render(pulse.context->tickLength, 0);
-    return;
-  }
-  members_[count_++] = &pulse;
+  if (!members_.tryAdd(pulse)) pulse.render(pulse.context->tickLength, 0);
 }
 
 void PulseBank::render() {
-  if (count_ == 0) return;
-  const int samples = std::clamp(members_[0]->context->tickLength, 0, kLaneTickLength);
-  const int lanes = paddedCount(count_);
+  if (members_.count() == 0) return;
+  const int samples = std::clamp(members_.lane(0).context->tickLength, 0, kLaneTickLength);
+  const int lanes = members_.lanes();
   for (int j = 0; j < lanes; ++j) {
-    const Pulse* pulse = members_[j < count_ ? j : 0];
+    const Pulse* pulse = &members_.lane(j);
     lanes_.phase[j] = pulse->phase;
     lanes_.phaseIncrement[j] = pulse->phaseIncrement;
     lanes_.width[j] = pulse->width;
@@ -91,13 +80,13 @@ void PulseBank::render() {
   }
   kernels_->renderPulses(lanes_, lanes, samples);
   float* buffers[kLaneCount];
-  for (int j = 0; j < lanes; ++j) buffers[j] = j < count_ ? members_[j]->buffer : padding_[j - count_];
+  members_.sampleRows(buffers);
   scatterSamples(lanes_.out, buffers, lanes, samples);
-  for (int j = 0; j < count_; ++j) {
-    Pulse& pulse = *members_[j];
+  for (int j = 0; j < members_.count(); ++j) {
+    Pulse& pulse = members_.lane(j);
     pulse.phase = lanes_.phase[j];
     pulse.width = lanes_.width[j];
     pulse.previous = lanes_.previous[j];
   }
-  count_ = 0;
+  members_.clear();
 }

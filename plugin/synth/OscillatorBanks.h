@@ -9,6 +9,33 @@
 #include "plugin/synth/HvPulseOsc.h"
 #include "plugin/synth/OscillatorLanes.h"
 
+/** A bank's list of the tick's oscillators, packed from lane 0, and where its padding lanes' samples go. */
+template <typename Oscillator>
+class BankMembers {
+ public:
+  /** Appends `oscillator`; false when all 16 lanes are taken. */
+  bool tryAdd(Oscillator& oscillator) {
+    if (count_ == kLaneCount) return false;
+    members_[count_++] = &oscillator;
+    return true;
+  }
+  int count() const { return count_; }
+  /** Lanes rendered: the members, then copies of the first up to the group's end (samples nobody reads). */
+  int lanes() const { return (count_ + kLaneGroup - 1) / kLaneGroup * kLaneGroup; }
+  /** The oscillator of lane `j` below count(); a padding lane's is the first member's. */
+  Oscillator& lane(int j) const { return *members_[j < count_ ? j : 0]; }
+  /** Where each of the lanes() lanes' samples go: the members' buffers, then scratch rows. */
+  void sampleRows(float** rows) {
+    for (int j = 0; j < lanes(); ++j) rows[j] = j < count_ ? members_[j]->buffer : padding_[j - count_];
+  }
+  void clear() { count_ = 0; }
+
+ private:
+  Oscillator* members_[kLaneCount] = {};
+  int count_ = 0;
+  float padding_[kLaneGroup - 1][kLaneTickLength] = {};
+};
+
 /** Up to 16 band-limited saws on one context, rendered together. Allocates nothing. */
 class SawBank {
  public:
@@ -27,10 +54,8 @@ class SawBank {
 
  private:
   const OscillatorKernels* kernels_;
-  BlitSawOsc* members_[kLaneCount] = {};
-  int count_ = 0;
+  BankMembers<BlitSawOsc> members_;
   SawLanes lanes_{};
-  float padding_[kLaneGroup - 1][kLaneTickLength] = {};  // where the padding lanes' samples go
 };
 
 /** Up to 16 pulses of 32 samples on one context, rendered together. Allocates nothing. */
@@ -59,8 +84,6 @@ class PulseBank {
 
  private:
   const OscillatorKernels* kernels_;
-  Pulse* members_[kLaneCount] = {};
-  int count_ = 0;
+  BankMembers<Pulse> members_;
   PulseLanes lanes_{};
-  float padding_[kLaneGroup - 1][kLaneTickLength] = {};  // where the padding lanes' samples go
 };
