@@ -7,29 +7,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/vst/AEffect.h"
-#include "platform/vst/VstOpcodes.h"
-#include "platform/vst/VstTimeInfo.h"
+#include "bench/PlayingHost.h"
 #include "plugin/HvUniClient.h"
 
 namespace {
 
 constexpr float kRate = 44100.0f;
 constexpr int kFrames = 512;
-
-// A host that answers the block's questions without allocating: realtime
-// processing, a transport that runs on, and every event list taken.
-VstTimeInfo hostTime{};
-
-VstIntPtr benchHost(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void*, float) {
-  switch (opcode) {
-    case audioMasterVersion: return 2400;
-    case audioMasterGetCurrentProcessLevel: return kVstProcessLevelRealtime;
-    case audioMasterGetTime: return reinterpret_cast<VstIntPtr>(&hostTime);
-    case audioMasterProcessEvents: return 1;
-    default: return 0;
-  }
-}
 
 int soundingVoices(HvUniClient& plugin) {
   int sounding = 0;
@@ -41,11 +25,9 @@ int soundingVoices(HvUniClient& plugin) {
 }  // namespace
 
 static void BM_EngineBlock512Frames(benchmark::State& state) {
-  hostTime = VstTimeInfo{};
-  hostTime.sampleRate = kRate;
-  hostTime.tempo = 120.0;
-  hostTime.flags = kVstTransportPlaying | kVstPpqPosValid | kVstTempoValid;
-  auto* plugin = new HvUniClient(&benchHost);
+  playing_host::startTransport(kRate);
+  VstTimeInfo& hostTime = playing_host::hostTime;
+  auto* plugin = new HvUniClient(&playing_host::callback);
   plugin->setSampleRate(kRate);
   plugin->resume();
   plugin->setParameter(513, 1.0f);  // synthesizer on

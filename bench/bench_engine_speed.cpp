@@ -16,11 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/PlayingHost.h"
 #include "bench/ScratchSettings.h"
 #include "foundation/HvSystemInfo.h"
-#include "platform/vst/AEffect.h"
-#include "platform/vst/VstOpcodes.h"
-#include "platform/vst/VstTimeInfo.h"
 #include "plugin/HvUniClient.h"
 #include "plugin/synth/OscillatorBanks.h"
 #include "plugin/synth/SynthVoices.h"
@@ -121,19 +119,6 @@ void voiceTicks(benchmark::State& state, Form form) {
   reportAudioRate(state, kTick);
 }
 
-// A host that answers without allocating: realtime, a transport that runs on, every event list taken.
-VstTimeInfo hostTime{};
-
-VstIntPtr benchHost(AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void*, float) {
-  switch (opcode) {
-    case audioMasterVersion: return 2400;
-    case audioMasterGetCurrentProcessLevel: return kVstProcessLevelRealtime;
-    case audioMasterGetTime: return reinterpret_cast<VstIntPtr>(&hostTime);
-    case audioMasterProcessEvents: return 1;
-    default: return 0;
-  }
-}
-
 int soundingVoices(HvUniClient& plugin) {
   int sounding = 0;
   for (int voice = 0; voice < SynthVoices::kVoiceCount; ++voice) sounding += plugin.synthVoices->ampEnvLevel[voice] > 0.0f;
@@ -143,11 +128,9 @@ int soundingVoices(HvUniClient& plugin) {
 // The whole block with `voices` of the chord held (the voice manager's
 // notes, not the sequencer's) and the delay on; the synthesizer off when `synthOn` is false.
 void blocks(benchmark::State& state, Form form, int voices, bool synthOn) {
-  hostTime = VstTimeInfo{};
-  hostTime.sampleRate = kRate;
-  hostTime.tempo = 120.0;
-  hostTime.flags = kVstTransportPlaying | kVstPpqPosValid | kVstTempoValid;
-  auto plugin = std::make_unique<HvUniClient>(&benchHost);
+  playing_host::startTransport(kRate);
+  VstTimeInfo& hostTime = playing_host::hostTime;
+  auto plugin = std::make_unique<HvUniClient>(&playing_host::callback);
   plugin->setSampleRate(kRate);
   plugin->resume();
   plugin->setParameter(513, synthOn ? 1.0f : 0.0f);

@@ -30,6 +30,7 @@ class SawBank {
   BlitSawOsc* members_[kLaneCount] = {};
   int count_ = 0;
   SawLanes lanes_{};
+  float padding_[kLaneGroup - 1][kLaneTickLength] = {};  // where the padding lanes' samples go
 };
 
 /** Up to 16 pulses of 32 samples on one context, rendered together. Allocates nothing. */
@@ -61,4 +62,5 @@ class PulseBank {
   Pulse* members_[kLaneCount] = {};
   int count_ = 0;
   PulseLanes lanes_{};
+  float padding_[kLaneGroup - 1][kLaneTickLength] = {};  // where the padding lanes' samples go
 };

@@ -6,6 +6,7 @@
 
 #include "effects/base/HvEffect.h"
 #include "foundation/HvSystemInfo.h"
+#include "plugin/synth/LaneTranspose.h"
 
 namespace {
 
@@ -324,15 +325,21 @@ static_assert(sizeof(VoiceFilterState) == 8 * sizeof(FloatVec8), "compared as by
 }  // namespace
 
 void SynthVoices::gatherOscillatorSums() {
-  for (int i = 0; i < kVoiceCount; ++i) {
-    const float* sawA = sawOscA[i]->buffer;
-    const float* sawB = sawOscB[i]->buffer;
-    const float* pulseA = pulseOscA[i]->buffer;
-    const float* pulseB = pulseOscB[i]->buffer;
-    for (int n = 0; n < kTickLength; ++n) {
-      sawSums_[n][i] = sawA[n] + sawB[n];
-      pulseSums_[n][i] = pulseA[n] + pulseB[n];
+  // Four voices by four samples at a time: A + B per voice, then turned into rows of voices.
+  const auto gather = [](const auto& a, const auto& b, FloatVec8* sums, int group) {
+    for (int n = 0; n < kTickLength; n += 4) {
+      float added[4][4];
+      for (int v = 0; v < 4; ++v)
+        for (int m = 0; m < 4; ++m) added[v][m] = a[4 * group + v]->buffer[n + m] + b[4 * group + v]->buffer[n + m];
+      const float* const rows[4] = {added[0], added[1], added[2], added[3]};
+      float* const columns[4] = {sums[n].group[group].x, sums[n + 1].group[group].x, sums[n + 2].group[group].x,
+                                 sums[n + 3].group[group].x};
+      transposeFour(rows, columns);
     }
+  };
+  for (int group = 0; group < 2; ++group) {
+    gather(sawOscA, sawOscB, sawSums_, group);
+    gather(pulseOscA, pulseOscB, pulseSums_, group);
   }
 }
 
