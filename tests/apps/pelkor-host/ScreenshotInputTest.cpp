@@ -1,6 +1,6 @@
-// pelkor-host screenshot's MIDI messages and its dialogs' answer as the
-// window's sections take them: a held note lights the input indicator, Save
-// Preset writes the answered file.
+// pelkor-host screenshot's clicks, MIDI messages and its dialogs' answer as
+// the window's sections take them: a pad click locks its pattern, a held note
+// lights the input indicator, Save Preset writes the answered file.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +26,19 @@ TEST(ScreenshotInput, AMidiNoteLightsTheInputIndicatorUntilItIsReleased) {
   const CBitmap lamp(1096);
   EXPECT_TRUE(window_pictures::showsFrame(window_pictures::readPng(folder.file("on.png")), 834, 96, lamp, 1, 11));
   EXPECT_TRUE(window_pictures::showsFrame(window_pictures::readPng(folder.file("off.png")), 834, 96, lamp, 0, 11));
+}
+
+TEST(ScreenshotInput, APadClickLocksItsPatternAndASecondUnlocksIt) {
+  TempDir folder;
+  ASSERT_EQ(runHost(folder, {"screenshot", "--png", "locked.png", "--click", "541,607"}).status, 0);
+  ASSERT_EQ(runHost(folder, {"screenshot", "--png", "free.png", "--click", "541,607", "--click", "541,607"}).status, 0);
+  const CBitmap pads(1062);
+  EXPECT_TRUE(window_pictures::showsFrame(window_pictures::readPng(folder.file("locked.png")), 459, 589, pads, 20, 37))
+      << "pad 5 locked";
+  const window_pictures::Picture free = window_pictures::readPng(folder.file("free.png"));
+  bool unlocked = false;
+  for (int frame = 0; frame < 16; ++frame) unlocked = unlocked || window_pictures::showsFrame(free, 459, 589, pads, frame, 37);
+  EXPECT_TRUE(unlocked);
 }
 
 TEST(ScreenshotInput, SavePresetWritesTheAnsweredFile) {
