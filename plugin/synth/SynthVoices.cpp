@@ -501,10 +501,12 @@ bool SynthVoices::atRest(const VoiceUpdateInputs& now) const {
   const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
   bool rest = true;
   for (int i = 0; i < kVoiceCount; ++i) {
-    rest &= holds(filterEnvState[i]) & holds(ampEnvState[i]);
+    rest &= holds(filterEnvState[i]);
+    rest &= holds(ampEnvState[i]);
     rest &= cutoffSmoothed[i] == cutoffTargetSeen[i];
     for (const FloatVec8& seen : gateSeen) rest &= oscGate[i] == seen[i];
-    rest &= (bits(ampIncrement[i]) == 0) & (bits(ampValue[i]) == bits(ampEnvLevel[i]));
+    rest &= bits(ampIncrement[i]) == 0;
+    rest &= bits(ampValue[i]) == bits(ampEnvLevel[i]);
     rest &= bits(ampValue[i]) != bits(-0.0f);
   }
   return rest;
