@@ -103,9 +103,10 @@ void HvUniClient::updateDisplayArrays() {
   // refresh writes every step, 0 included.
   ModulationTracks& tracks = modulationTracks;
   const int selected = clampIndex(record(80).derivedValue() + kSelectorSlack, kModulationTrackCount);
-  const HvTableXY& trackLane = tracks.track(selected).modLane;
+  tracks.copyRowValues(pattern);
+  const float* source = tracks.displaySources[static_cast<std::size_t>(selected)];
   for (std::size_t i = 0; i < tracks.displayValues.size(); ++i) {
-    const float value = rowStep(trackLane, pattern, static_cast<int>(i));
+    const float value = orZero(source[i]);
     tracks.displayValues[i] = kTrackDisplayScale * value;
     tracks.displayValuesPlus1[i] = value + 1.0f;
     if (tracks.displayValuesPlus1[i] == tracks.lastShown[i]) continue;

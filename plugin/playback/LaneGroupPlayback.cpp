@@ -1,5 +1,6 @@
 #include "plugin/playback/LaneGroupPlayback.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "plugin/values/DerivedNodes.h"
@@ -40,6 +41,17 @@ void LaneGroupPlayback::recompute() {
 
 void LaneGroupPlayback::evaluate(const LaneGroupInputs& in) {
   readZone(in.pattern);
+  const PositionInputs inputs{in.stepCount, playbackMode_.derivedValue(), in.loopBarMode, in.globalPlayPosition};
+  // The step count moves on about once in 170 ticks; between its moves the
+  // group's fields and its candidates stay as the last evaluation left them.
+  if (evaluatedOnce_ && inputs == evaluatedInputs_) return;
+  evaluatedOnce_ = true;
+  evaluatedInputs_ = inputs;
+  latchLoop(in);
+  choosePosition(in, inputs.playbackMode);
+}
+
+void LaneGroupPlayback::latchLoop(const LaneGroupInputs& in) {
   const bool ownLoop = in.loopBarMode > 0.0f;
   const auto stepCount = static_cast<float>(in.stepCount);
 
@@ -63,7 +75,9 @@ void LaneGroupPlayback::evaluate(const LaneGroupInputs& in) {
       rangeFrom = ownLoop ? loopStart : in.globalFrom;
     }
   }
+}
 
+void LaneGroupPlayback::choosePosition(const LaneGroupInputs& in, float playbackMode) {
   PlaybackModeSelector& c = candidates_;
   c.position = unsignedModulo(in.stepCount, length);
   c.backwardPosition = lastIndex - c.position;
@@ -76,8 +90,9 @@ void LaneGroupPlayback::evaluate(const LaneGroupInputs& in) {
   c.doublePosition = 2.0f * c.position;
   c.triplePosition = 3.0f * c.position;
   c.quadruplePosition = 4.0f * c.position;
-  selectedPosition = c.selectedPosition(playbackMode_.derivedValue());
+  selectedPosition = c.selectedPosition(playbackMode);
 
   const float own = unsignedModulo(selectedPosition, length) + loopStart;
+  const bool ownLoop = in.loopBarMode > 0.0f;
   playPosition = static_cast<float>(clampIndex(ownLoop ? own : in.globalPlayPosition, kGroupSteps));
 }

@@ -40,7 +40,12 @@ class LaneGroupPlayback {
   LaneGroupPlayback(const LaneGroupPlayback&) = delete;
   LaneGroupPlayback& operator=(const LaneGroupPlayback&) = delete;
 
-  /** One tick: the loop latch, then the position; `playPosition` is the step to read (0..31). */
+  /**
+   * One tick: the loop latch, then the position; `playPosition` is the step to
+   * read (0..31). A tick whose step count, playback mode, loop-bar mode and
+   * global position equal the last evaluated tick's only points the loop bar:
+   * the latch and the position would give every field again, bit for bit.
+   */
   void evaluate(const LaneGroupInputs& in);
 
   /** The candidates the playback mode picks from. */
@@ -67,10 +72,24 @@ class LaneGroupPlayback {
   float rangeTo = 0.0f;
 
  private:
+  /** What the latch and the position follow once the zone is read (the zone acts only at a new step count). */
+  struct PositionInputs {
+    double stepCount = 0.0;
+    float playbackMode = 0.0f;
+    float loopBarMode = 0.0f;
+    float globalPlayPosition = 0.0f;
+    /** Compared as floats: NaN never equals, so a NaN input evaluates at every tick. */
+    bool operator==(const PositionInputs&) const = default;
+  };
+
   void readZone(float pattern);
   void recompute();
+  void latchLoop(const LaneGroupInputs& in);
+  void choosePosition(const LaneGroupInputs& in, float playbackMode);
 
   HvFloatZoneContainer* loopBar_;
   const ParameterRecord& playbackMode_;
   PlaybackModeSelector& candidates_;
+  PositionInputs evaluatedInputs_;
+  bool evaluatedOnce_ = false;
 };

@@ -19,6 +19,10 @@ float LanePlayback::lineValue(const HvStepLine& line, float step) const {
   return laneRead(line.rowValues(line.playRowIndex()), line.getSteps(), step);
 }
 
+float LanePlayback::currentRowStep(const HvTableXY& lane, float step) {
+  return lane.currentRowValue(clampIndex(step, kGroupSteps));
+}
+
 float LanePlayback::randomValue(int choice) const { return randomTargets_.value(choice); }
 
 float LanePlayback::bendCurvePoint(int row, int point) {
@@ -54,9 +58,8 @@ void LanePlayback::tick(const LaneTickInputs& in, LanePlaybackOutput& out) {
   randomTargets_.store(randomChoice, heldRandom);
 
   // The step note: degree position, scale offset and base note.
-  lanes_.pitchLane.copyCurrentRowValues(pitchRow_.data());
   const float pitch = choice == kRandomPitch ? static_cast<float>(truncToInt(24.0f * randomValue(1) - 12.0f))
-                                             : laneRead(pitchRow_.data(), kGroupSteps, mainStep);
+                                             : currentRowStep(lanes_.pitchLane, mainStep);
   const bool locked = lineValue(lanes_.pitchLockLane, mainStep) > 0.0f;
   degreePosition = scaleDegreePosition(pitch, locked, in.scaleStepTransposition);
   stepOffset = scaleStepOffset(in.scale, degreePosition);
@@ -95,8 +98,7 @@ void LanePlayback::tick(const LaneTickInputs& in, LanePlaybackOutput& out) {
   const int32_t midiVelocityValue = midiVelocity(velocity, muteActionLatched, in.runValue);
 
   // Gate and length.
-  lanes_.gateLane.copyCurrentRowValues(gateRow_.data());
-  gate = limitedGate(laneRead(gateRow_.data(), kGroupSteps, gateStep), in.masterGateOn, in.masterGate);
+  gate = limitedGate(currentRowStep(lanes_.gateLane, gateStep), in.masterGateOn, in.masterGate);
   const float lengthGate = choice == kRandomGate ? randomValue(4) : gate;
   noteLength = noteLengthSamples(lengthGate, in.msPerStep, in.samplesPerMs, roll.rolling(), in.gateMultiplier);
 

@@ -121,6 +121,8 @@ class LanePlayback final : public BendCurveSource {
 
  private:
   float lineValue(const class HvStepLine& line, float step) const;
+  /** Step trunc(`step`) (held to the row) of the lane's playing row. */
+  static float currentRowStep(const class HvTableXY& lane, float step);
   float randomValue(int choice) const;
 
   SequencerLanes& lanes_;
@@ -129,6 +131,4 @@ class LanePlayback final : public BendCurveSource {
   ChangeLatch randomStepSeen_{-1.0f};
   ChangeLatch performanceStepSeen_{kNotYetSeen};
   RiseLatch velocityTakeOver_;
-  std::array<float, kGroupSteps> pitchRow_{};
-  std::array<float, kGroupSteps> gateRow_{};
 };

@@ -28,8 +28,8 @@ void ModulationTracks::evaluate(ModulationTrack& t, const ModulationTickInputs& 
   t.ownLoop.set(t.playback.loopStart, t.playback.loopEnd);
 
   t.modLane.setRowPosition(static_cast<float>(clampIndex(in.pattern, kLanePatterns)));
-  t.modLane.copyCurrentRowValues(t.rowValues.data());
-  float v = t.rowValues[static_cast<std::size_t>(clampIndex(t.playback.playPosition, kLaneSteps))];
+  // Only the step played is read: the display refresh copies the rows it shows.
+  float v = t.modLane.currentRowValue(clampIndex(t.playback.playPosition, kLaneSteps));
   // A step from a file may be NaN, which never equals the value seen before:
   // read as 0 it is sent once, not at every tick, and never reaches a target.
   if (std::isnan(v)) v = 0.0f;

@@ -81,6 +81,15 @@ const ModulationTrack& ModulationTracks::track(int track) const {
   return tracks_[track >= 0 && track < kModulationTrackCount ? static_cast<std::size_t>(track) : 0];
 }
 
+void ModulationTracks::copyRowValues(int pattern) {
+  for (ModulationTrack& t : tracks_) {
+    const HvTable* row = t.modLane.getRow(pattern);
+    for (std::size_t i = 0; i < t.rowValues.size(); ++i) {
+      t.rowValues[i] = row != nullptr ? row->rawValue(static_cast<int>(i)) : 0.0f;
+    }
+  }
+}
+
 void ModulationTracks::configure() {
   for (std::size_t k = 0; k < tracks_.size(); ++k) {
     ModulationTrack& t = tracks_[k];

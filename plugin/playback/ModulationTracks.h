@@ -31,7 +31,7 @@ struct ModulationTrack {
   LaneGroupPlayback playback;           ///< the latched loop; `playback.playPosition` is the step read
   LaneRange range;                      ///< the steps the track's commands act on
   LaneRange ownLoop;                    ///< the latched own loop, for a change of the loop-bar mode
-  std::array<float, kLaneSteps> rowValues{};  ///< the current pattern's row, copied each evaluation
+  std::array<float, kLaneSteps> rowValues{};  ///< the current pattern's row, copied by the display refresh
   float currentValue = 0.0f;
   float laneValueSeen = kNotYetSeen;    ///< the step value taken over last
   float overrideSeen = kNotYetSeen;     ///< the random lane's override taken over last
@@ -102,6 +102,13 @@ class ModulationTracks {
 
   /** A change of the loop-bar mode: every track's range := its own loop when `mode` > 0, else the pitch group's. Any thread. */
   void updateRanges(float mode, float globalFrom, float globalTo);
+
+  /**
+   * Every track's row of `pattern` into its row values (its display source),
+   * as stored (0 without that row or past its end). User-interface thread, with
+   * the engine's writers held off; the control tick reads the table itself.
+   */
+  void copyRowValues(int pattern);
 
   /** Track `track` (0..7; other values give track 0). */
   ModulationTrack& track(int track);

@@ -112,6 +112,12 @@ void HvTableXY::copyCurrentRowValues(float* out) const {
   for (int i = rowSteps; i < count; ++i) out[i] = 0.0f;
 }
 
+float HvTableXY::currentRowValue(int i) const {
+  const HvTable* row = currentRowTable();
+  const int rowSteps = row != nullptr ? std::clamp(row->getCount(), 0, getCount()) : 0;
+  return i >= 0 && i < rowSteps ? row->rawValue(i) : 0.0f;
+}
+
 float HvTableXY::readCurrentRowStep(int i) {
   HvTable* row = currentRowTable();
   return row != nullptr ? row->readStep(i) : 0.0f;

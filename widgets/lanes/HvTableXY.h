@@ -168,6 +168,8 @@ class HvTableXY : public HvTable, public HvInitInterface {
   void setShape(int columns, int rows, int mode);
   /** Copies the lane's count of the current row's raw values to `out` (0 past the row's end); no busy test. Audio thread. */
   void copyCurrentRowValues(float* out) const;
+  /** Step i of the current row as `copyCurrentRowValues` gives it (0 outside the row or the lane's count), without copying the row. Audio thread. */
+  float currentRowValue(int i) const;
   /** The current row's `readStep`(i), not blended. Audio thread. */
   float readCurrentRowStep(int i);
   /** Value 0 of the current and next row, blended by the row position's fraction. */

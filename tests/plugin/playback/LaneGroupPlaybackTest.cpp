@@ -160,4 +160,53 @@ TEST_F(GroupFixture, ZonesFromFilesPlayClampedInsideTheRow) {
   EXPECT_LE(group.playPosition, 31.0f);
 }
 
+// Between two moves of the step count the group skips its work; each of the
+// inputs it watches must still move the position at once, and a repeated
+// tick must leave every field and the generator as they were.
+TEST_F(GroupFixture, WithTheStepCountStillEachWatchedInputMovesThePositionAtOnce) {
+  setZone(4, 2, 9);
+  walk(1, 5);
+  const LaneGroupInputs still{.stepCount = 5.0, .pattern = 4.0f, .loopBarMode = 1.0f, .globalPlayPosition = 20.0f};
+  group.evaluate(still);
+  EXPECT_EQ(group.playPosition, 7.0f);  // (5 mod 8) + 2
+
+  struct Case {
+    const char* change;
+    Mode mode;
+    LaneGroupInputs in;
+    float position;
+  };
+  const Case cases[] = {
+      {"backward", kBackward, still, 4.0f},  // (7 − 5) + 2
+      {"each 2nd", kEach2nd, still, 4.0f},   // (10 mod 8) + 2
+      {"global mode", kForward, {.stepCount = 5.0, .pattern = 4.0f, .loopBarMode = 0.0f, .globalPlayPosition = 20.0f}, 20.0f},
+      {"global position", kForward, {.stepCount = 5.0, .pattern = 4.0f, .loopBarMode = 0.0f, .globalPlayPosition = 3.0f}, 3.0f},
+      {"own loop again", kForward, still, 7.0f},
+  };
+  for (const Case& c : cases) {
+    setMode(c.mode);
+    group.evaluate(c.in);
+    EXPECT_EQ(group.playPosition, c.position) << c.change;
+  }
+
+  setMode(kRandom);
+  group.evaluate(still);
+  const int32_t state = candidates.random.state;
+  const float position = group.playPosition;
+  const float draw = group.randomDraw;
+  for (int tick = 0; tick < 3; ++tick) group.evaluate(still);
+  EXPECT_EQ(candidates.random.state, state);
+  EXPECT_EQ(group.playPosition, position);
+  EXPECT_EQ(group.randomDraw, draw);
+  EXPECT_EQ(group.loopStart, 2.0f);
+  EXPECT_EQ(group.length, 8.0f);
+  // A zone edit waits for the next step count, as before.
+  setZone(4, 0, 3);
+  group.evaluate(still);
+  EXPECT_EQ(group.loopStart, 2.0f);
+  group.evaluate({.stepCount = 6.0, .pattern = 4.0f, .loopBarMode = 1.0f});
+  EXPECT_EQ(group.loopStart, 0.0f);
+  EXPECT_EQ(group.length, 4.0f);
+}
+
 }  // namespace

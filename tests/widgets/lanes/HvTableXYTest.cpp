@@ -303,6 +303,28 @@ TEST_F(HvTableXYTest, CopyCurrentRowValuesCopiesTheRowThatPlays) {
   EXPECT_FLOAT_EQ(out[3], 2.03f);
 }
 
+// The control tick reads single steps where it once copied the row: each
+// step reads what the copy held, and 0 outside it.
+TEST_F(HvTableXYTest, CurrentRowValueReadsWhatTheRowCopyHolds) {
+  auto full = lane(4, 3);
+  full->setRowPosition(2.0f);
+  auto shortRow = lane(4, 3);
+  shortRow->getRow(1)->setSize(2, HvTable::kKeepValues);
+  shortRow->setRowPosition(1.5f);
+  auto noRows = lane(4, 2);
+  noRows->deleteRows();
+  for (HvTableXY* table : {full.get(), shortRow.get(), noRows.get()}) {
+    float copied[4] = {-1.0f, -1.0f, -1.0f, -1.0f};
+    table->copyCurrentRowValues(copied);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(table->currentRowValue(i), copied[i]) << i;
+    EXPECT_EQ(table->currentRowValue(-1), 0.0f);
+    EXPECT_EQ(table->currentRowValue(4), 0.0f);  // not the row's mirror of step 0
+  }
+  EXPECT_EQ(full->currentRowValue(3), 2.03f);
+  EXPECT_EQ(shortRow->currentRowValue(1), 1.01f);
+  EXPECT_EQ(shortRow->currentRowValue(2), 0.0f);
+}
+
 TEST_F(HvTableXYTest, ALaneWithoutRowsReadsZeroAndIgnoresEdits) {
   auto table = lane(4, 2);
   table->deleteRows();
