@@ -1,8 +1,10 @@
 // The built-in delay alone, driven as the engine drives it: 32 frames per
-// call, the glide steps recomputed after each call. Reported as seconds of
-// audio per CPU second.
+// call, the glide steps recomputed after each call; on a chord, and settled
+// on the constant a synthesizer at rest hands it (its filters' offsets).
+// Reported as seconds of audio per CPU second.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -11,22 +13,46 @@
 #include "foundation/HvSystemInfo.h"
 #include "foundation/RegisteredBufferList.h"
 
-static void BM_Delay16In32FrameCalls(benchmark::State& state) {
-  constexpr int kTick = 32;
-  constexpr float kRate = 44100.0f;
+namespace {
+
+constexpr int kTick = 32;
+constexpr float kRate = 44100.0f;
+
+struct DelayRig {
   RegisteredBufferList regions;
   TempoListenerList listeners;
-  HvSystemInfo context(4, &regions, &listeners);
-  context.setTickLength(kTick);
-  context.setSampleRate(kRate);
-  context.setTempo(120.0);
-  HvDelay16 delay(194, &context, nullptr);
-  delay.reset();
-  delay.sampleRateChanged(false);
-  delay.start();
-  delay.setParameter(2, 0.78f * 0.9f);  // the engine's default feedback
-  delay.setMix(0.25f);                  // the engine hands half the mix value
+  HvSystemInfo context{4, &regions, &listeners};
+  HvDelay16 delay{194, &setUp(context), nullptr};
 
+  DelayRig() {
+    delay.reset();
+    delay.sampleRateChanged(false);
+    delay.start();
+    delay.setParameter(2, 0.78f * 0.9f);  // the engine's default feedback
+    delay.setMix(0.25f);                  // the engine hands half the mix value
+  }
+  static HvSystemInfo& setUp(HvSystemInfo& context) {
+    context.setTickLength(kTick);
+    context.setSampleRate(kRate);
+    context.setTempo(120.0);
+    return context;
+  }
+  void tick(float* left, float* right) {
+    delay.process(left, right, kTick);
+    delay.smoothParameters();
+  }
+};
+
+void reportAudioRate(benchmark::State& state) {
+  const double frames = static_cast<double>(state.iterations()) * kTick;
+  state.counters["audio_s_per_cpu_s"] = benchmark::Counter(frames / kRate, benchmark::Counter::kIsRate);
+  state.SetItemsProcessed(static_cast<int64_t>(frames));
+}
+
+}  // namespace
+
+static void BM_Delay16In32FrameCalls(benchmark::State& state) {
+  DelayRig rig;
   // One second of a chord-like signal, replayed.
   std::vector<float> sourceLeft(static_cast<size_t>(kRate));
   std::vector<float> sourceRight(sourceLeft.size());
@@ -45,13 +71,36 @@ static void BM_Delay16In32FrameCalls(benchmark::State& state) {
     }
     position += kTick;
     if (position + kTick > sourceLeft.size()) position = 0;
-    delay.process(left, right, kTick);
-    delay.smoothParameters();
+    rig.tick(left, right);
     benchmark::DoNotOptimize(left);
     benchmark::DoNotOptimize(right);
   }
-  const double frames = static_cast<double>(state.iterations()) * kTick;
-  state.counters["audio_s_per_cpu_s"] = benchmark::Counter(frames / kRate, benchmark::Counter::kIsRate);
-  state.SetItemsProcessed(static_cast<int64_t>(frames));
+  reportAudioRate(state);
 }
 BENCHMARK(BM_Delay16In32FrameCalls);
+
+// A minute of the constant first, so that the lines have settled.
+static void BM_Delay16SettledOnAConstant(benchmark::State& state) {
+  DelayRig rig;
+  constexpr float kConstantLeft = 3.15e-18f;
+  constexpr float kConstantRight = 3.08e-18f;
+  float left[kTick];
+  float right[kTick];
+  const auto fill = [&] {
+    std::fill(left, left + kTick, kConstantLeft);
+    std::fill(right, right + kTick, kConstantRight);
+  };
+  for (int tick = 0; tick < static_cast<int>(60 * kRate / kTick); ++tick) {
+    fill();
+    rig.tick(left, right);
+  }
+  for (auto _ : state) {
+    fill();
+    rig.tick(left, right);
+    benchmark::DoNotOptimize(left);
+    benchmark::DoNotOptimize(right);
+  }
+  reportAudioRate(state);
+  state.counters["copied_calls"] = static_cast<double>(rig.delay.getRepeatedCalls());
+}
+BENCHMARK(BM_Delay16SettledOnAConstant);

@@ -120,15 +120,6 @@ void HvSystemInfo::updateTimeConstants() {
   ticksPerBeat.store(perBeat / tickLengthFloat, std::memory_order_relaxed);
 }
 
-float HvSystemInfo::noteToFrequency(float note) const {
-  if (std::isnan(note)) note = 0.0f;
-  note = std::clamp(note, static_cast<float>(kLowestNote), 127.0f);
-  const float position = note - static_cast<float>(kLowestNote);
-  const int index = static_cast<int>(position);
-  const TablePair& entry = noteFrequency[static_cast<size_t>(index)];
-  return entry.value + (position - static_cast<float>(index)) * entry.difference;
-}
-
 void HvSystemInfo::addLane(HvInitInterface* lane) { lanes.push_back(lane); }
 
 void HvSystemInfo::removeLane(const HvInitInterface* lane) {

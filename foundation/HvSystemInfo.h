@@ -6,8 +6,10 @@
 // semitone tables, the chord analyser, the lanes' random range and the list
 // of registered lanes that the global lane commands walk.
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -70,7 +72,14 @@ class HvSystemInfo {
   void updateTimeConstants();
 
   /** Frequency in Hz of a fractional MIDI note, interpolated in the table; `note` clamped to −36..127 (NaN as 0). */
-  float noteToFrequency(float note) const;
+  float noteToFrequency(float note) const {
+    if (std::isnan(note)) note = 0.0f;
+    note = std::clamp(note, static_cast<float>(kLowestNote), 127.0f);
+    const float position = note - static_cast<float>(kLowestNote);
+    const int index = static_cast<int>(position);
+    const TablePair& entry = noteFrequency[static_cast<size_t>(index)];
+    return entry.value + (position - static_cast<float>(index)) * entry.difference;
+  }
 
   /** Appends `lane` to the lane list (lanes do this through HvInitInterface). */
   void addLane(HvInitInterface* lane);

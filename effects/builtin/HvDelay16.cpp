@@ -1,6 +1,7 @@
 #include "effects/builtin/HvDelay16.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <new>
@@ -10,6 +11,7 @@
 #include "effects/base/HeldValues.h"
 #include "effects/base/SlowestTempo.h"
 #include "effects/base/ValueSmoother.h"
+#include "foundation/FloatRuns.h"
 #include "foundation/HvSystemInfo.h"
 
 // The targets cross threads without a lock; they must be plain atomic stores.
@@ -74,6 +76,31 @@ inline DoublePair delayFrame(DoublePair input, float* lineLeft, float* lineRight
   return input * dry + last * wet;
 }
 
+bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
+// Whether every sample of `line` from `start` on, `count` of them and going
+// round past the end, has the bits of `value`.
+bool spanHolds(const float* line, uint32_t length, uint32_t start, uint32_t count, float value) {
+  const uint32_t before = std::min(count, length - start);
+  return allHaveBits(line + start, static_cast<int>(before), value) &&
+         allHaveBits(line, static_cast<int>(count - before), value);
+}
+
+void fillSpan(float* line, uint32_t length, uint32_t start, uint32_t count, float value) {
+  const uint32_t before = std::min(count, length - start);
+  fillFloats(line + start, static_cast<int>(before), value);
+  fillFloats(line, static_cast<int>(count - before), value);
+}
+
+// A position below twice the length, taken back into the line (no division: this runs on every call).
+uint32_t wrapped(uint32_t position, uint32_t length) { return position >= length ? position - length : position; }
+
+// The reads of the frames after the first stay within this many samples of
+// where the first one's reads are: the read position moves on one sample a
+// frame, and rounding can put each frame's whole part, and the first one's,
+// one sample off either way.
+constexpr uint32_t kReadSlack = 2;
+
 }  // namespace
 
 HvDelay16::HvDelay16(int id, HvSystemInfo* context, const NoteValueSplit* syncLists)
@@ -122,6 +149,7 @@ void HvDelay16::process(float* left, float* right, int frames) {
   double mix = currentMix;
   uint32_t write = writePosition;
   DoublePair last = {static_cast<double>(lastLeft), static_cast<double>(lastRight)};
+  FirstFrame first{left[0], right[0], 0.0f, 0.0f, {0, 0}, 0};
   for (int i = 0; i < frames; ++i) {
     timeLeft += timeStepLeft;
     mix += mixStep;
@@ -132,6 +160,18 @@ void HvDelay16::process(float* left, float* right, int frames) {
               delayFrame(pairAt(left, right, i), samplesLeft, samplesRight, last, reads, write, feedbackGain,
                          bothLanes(dry), bothLanes(mix)));
     if (++write >= length) write = 0;
+    if (i > 0 || frames == 1) continue;
+    first.echoLeft = static_cast<float>(last[0]);
+    first.echoRight = static_cast<float>(last[1]);
+    first.reads[0] = reads.earlier[0];
+    first.reads[1] = reads.earlier[1];
+    first.nextWrite = write;
+    if (laterFramesRepeatTheFirst(left, right, frames, first)) {
+      repeatTheFirstFrame(left, right, frames, write);
+      ++repeatedCalls;
+      write = wrapped(write + static_cast<uint32_t>(frames - 1), length);
+      break;
+    }
   }
   currentTimeLeft = timeLeft;
   currentTimeRight = timeRight;
@@ -139,6 +179,54 @@ void HvDelay16::process(float* left, float* right, int frames) {
   writePosition = write;
   lastLeft = static_cast<float>(last[0]);
   lastRight = static_cast<float>(last[1]);
+}
+
+// A settled delay, fed the same sample over and over (a synthesizer at rest
+// leaves a constant of the order of 1e-18 through its filters' offsets),
+// repeats one frame: with every glide at its target and the lines holding
+// the value of the echo that was just read all round where the later frames
+// read, each later frame reads what the first read, feeds back the same
+// value, writes what the first wrote and answers its output. Frames 2 on
+// are then copies, bit for bit, of what the frame-by-frame loop would give.
+bool HvDelay16::laterFramesRepeatTheFirst(const float* left, const float* right, int frames,
+                                          const FirstFrame& first) const {
+  if (timeStepLeft != 0.0 || timeStepRight != 0.0 || mixStep != 0.0) return false;
+  // The echo read must be what fed back into the first frame, and a plain
+  // number whose interpolation between two equal samples gives itself again.
+  if (!sameBits(first.echoLeft, lastLeft) || !sameBits(first.echoRight, lastRight)) return false;
+  for (const float echo : {first.echoLeft, first.echoRight}) {
+    if (!std::isfinite(echo) || (echo == 0.0f && std::signbit(echo))) return false;
+  }
+  const int later = frames - 1;
+  if (!allHaveBits(left + 1, later, first.inputLeft) || !allHaveBits(right + 1, later, first.inputRight)) return false;
+
+  // The samples the later frames read, and the ones they write, which must lie apart.
+  const uint32_t length = lineLength;
+  const auto span = static_cast<uint32_t>(later) + 2 * kReadSlack + 1;
+  const auto writes = static_cast<uint32_t>(later);
+  if (span + writes > length) return false;
+  const float* const lines[2] = {lineLeft.data, lineRight.data};
+  const float echoes[2] = {first.echoLeft, first.echoRight};
+  for (int lane = 0; lane < 2; ++lane) {
+    const uint32_t start = wrapped(first.reads[lane] + length - (kReadSlack - 1), length);
+    const uint32_t ahead = wrapped(start + length - first.nextWrite, length);
+    if (ahead < writes || ahead + span > length) return false;
+    // The next call reads on from here: have its samples on the way while this one runs.
+    for (uint32_t next = span; next < std::min(span + writes + 16, length); next += 16) {
+      __builtin_prefetch(lines[lane] + wrapped(start + next, length));
+    }
+    if (!spanHolds(lines[lane], length, start, span, echoes[lane])) return false;
+  }
+  return true;
+}
+
+void HvDelay16::repeatTheFirstFrame(float* left, float* right, int frames, uint32_t nextWrite) {
+  const uint32_t firstWrite = nextWrite == 0 ? lineLength - 1 : nextWrite - 1;
+  const auto later = static_cast<uint32_t>(frames - 1);
+  fillSpan(lineLeft.data, lineLength, nextWrite, later, lineLeft.data[firstWrite]);
+  fillSpan(lineRight.data, lineLength, nextWrite, later, lineRight.data[firstWrite]);
+  fillFloats(left + 1, frames - 1, left[0]);
+  fillFloats(right + 1, frames - 1, right[0]);
 }
 
 void HvDelay16::setParameter(int index, float value) {

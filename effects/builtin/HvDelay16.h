@@ -41,7 +41,11 @@ class HvDelay16 : public HvEffect, public HvBPMChangeInterface {
   /** Leaves the tempo-listener list, then frees the right and the left line. */
   ~HvDelay16() override;
 
-  /** Delays both channels in place; `frames` of 1 to 32 per call (fewer than 1 does nothing, not even the glides). */
+  /**
+   * Delays both channels in place; `frames` of 1 to 32 per call (fewer than
+   * 1 does nothing, not even the glides). A call whose later frames would
+   * repeat its first one (a settled delay fed a constant) copies that frame.
+   */
   void process(float* left, float* right, int frames) override;
   /** Index 0 or 1: the target time from v held in 0..1 (NaN as 0); index 2: the feedback. The value itself is stored as given. */
   void setParameter(int index, float value) override;
@@ -78,6 +82,8 @@ class HvDelay16 : public HvEffect, public HvBPMChangeInterface {
   float getFeedback() const { return feedback.load(std::memory_order_relaxed); }
   uint32_t getLineLength() const { return lineLength; }
   uint32_t getWritePosition() const { return writePosition; }
+  /** Calls whose later frames were copies of the first (see process). */
+  uint64_t getRepeatedCalls() const { return repeatedCalls; }
   /** Floats allocated per line: what the longest beat of the current rate needs. */
   int getLineCapacity() const { return lineLeft.capacity; }
   /** The longest line length the delay has used so far (the constructor's length plus one at first). */
@@ -89,6 +95,19 @@ class HvDelay16 : public HvEffect, public HvBPMChangeInterface {
   void sizeLinesForRate();
   void applyLineLength();
   double targetForValue(float value) const;
+
+  /** What the first frame of a call saw and did, for the check that the later ones would repeat it. */
+  struct FirstFrame {
+    float inputLeft;
+    float inputRight;
+    float echoLeft;  ///< the sample read, which feeds back into the next frame
+    float echoRight;
+    uint32_t reads[2];   ///< the earlier sample each channel read
+    uint32_t nextWrite;  ///< where the second frame writes
+  };
+  bool laterFramesRepeatTheFirst(const float* left, const float* right, int frames, const FirstFrame& first) const;
+  /** Frames 2 on as copies of the first: its output, and its write into the lines. */
+  void repeatTheFirstFrame(float* left, float* right, int frames, uint32_t nextWrite);
 
   std::atomic<double> targetTimeLeft{0.0};   ///< samples
   std::atomic<double> targetTimeRight{0.0};  ///< samples
@@ -109,5 +128,6 @@ class HvDelay16 : public HvEffect, public HvBPMChangeInterface {
   // The length a line would have been allocated with had it grown only as
   // far as the tempo asked; growing past it clears the lines.
   uint32_t logicalCapacity = 0;
+  uint64_t repeatedCalls = 0;
   float linesSizedForRate = 0.0f;  ///< the sample rate the lines were last sized (or tried) for
 };

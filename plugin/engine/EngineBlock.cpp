@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "effects/base/HvEffect.h"
+#include "foundation/FloatRuns.h"
 #include "foundation/HvBPMChangeInterface.h"
 #include "foundation/HvSystemInfo.h"
 #include "plugin/engine/DispatchDueNotes.h"
@@ -88,9 +89,15 @@ void EngineBlock::run(float** outputs, int frames) {
 void EngineBlock::mixVoices(int at, int first, int count) {
   SynthInputs& inputs = parts_.synth->inputs;
   float sums[kMixBufferSize];
-  parts_.synth->renderVoiceSums(first, count, sums);
+  const bool oneSum = parts_.synth->renderVoiceSums(first, count, sums);
   const float panLeft = relaxedLoad(inputs.panLeftGain);
   const float panRight = relaxedLoad(inputs.panRightGain);
+  if (oneSum) {
+    const float y = softClip(sums[0]);
+    fillFloats(mixBufferLeft.data() + at, count, y * panLeft);
+    fillFloats(mixBufferRight.data() + at, count, y * panRight);
+    return;
+  }
   for (int k = 0; k < count; ++k) {
     const float y = softClip(sums[k]);
     mixBufferLeft[at + k] = y * panLeft;

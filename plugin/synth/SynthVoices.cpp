@@ -1,10 +1,12 @@
 #include "plugin/synth/SynthVoices.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
 #include "effects/base/HvEffect.h"
+#include "foundation/FloatRuns.h"
 #include "foundation/HvSystemInfo.h"
 #include "plugin/synth/LaneTranspose.h"
 
@@ -133,25 +135,37 @@ void SynthVoices::setSawRestartSchedule(float countdown, float interval, float s
 }
 
 void SynthVoices::updateSynthVoices() {
-  const float ticksPerMs = context_.ticksPerMs;
+  const VoiceUpdateInputs now = VoiceUpdateInputs::read(inputs, context_, notes_, velocities_);
+  // At rest, with the inputs of the last update, this one would leave every
+  // state as it is. Rest found once holds until an update runs: rendering at
+  // rest adds a ramp of 0 to amplitudes that are not −0, which keeps their bits.
+  if (form_ == RenderForm::banks && restInputsValid_ && now == restInputs_ && (restFound_ || atRest(now))) {
+    restFound_ = true;
+    if (delay_ != nullptr) delay_->smoothParameters();
+    return;
+  }
+  restInputs_ = now;
+  restInputsValid_ = true;
+  restFound_ = false;
+  restingSumValid_ = false;
+
+  const float ticksPerMs = now.ticksPerMs;
   const auto ticksFor = [ticksPerMs](float ms) { return ticksPerMs * ms + kTimeFloor; };
-  const float filterAttackMs = relaxed(inputs.filterAttackMs);
-  const EnvelopeTiming filterTiming{filterAttackMs, ticksFor(filterAttackMs), ticksFor(relaxed(inputs.filterDecayMs)),
-                                    ticksFor(relaxed(inputs.filterReleaseMs)), relaxed(inputs.filterSustain)};
-  const float ampAttackMs = relaxed(inputs.ampAttackMs);
-  const EnvelopeTiming ampTiming{ampAttackMs, ticksFor(ampAttackMs), ticksFor(relaxed(inputs.ampDecayMs)),
-                                 ticksFor(relaxed(inputs.ampReleaseMs)), relaxed(inputs.ampSustain)};
-  const float cutoffPeakHz = relaxed(inputs.cutoffPeakHz);
-  const float cutoffBaseHz = relaxed(inputs.cutoffBaseHz);
-  const float pitchOffset = relaxed(inputs.synthPitchOffset);
-  const float ampPeakScale = relaxed(inputs.ampPeakScale);
-  const float detune = relaxed(inputs.detune);
+  const EnvelopeTiming filterTiming{now.filterAttackMs, ticksFor(now.filterAttackMs), ticksFor(now.filterDecayMs),
+                                    ticksFor(now.filterReleaseMs), now.filterSustain};
+  const EnvelopeTiming ampTiming{now.ampAttackMs, ticksFor(now.ampAttackMs), ticksFor(now.ampDecayMs),
+                                 ticksFor(now.ampReleaseMs), now.ampSustain};
+  const float cutoffPeakHz = now.cutoffPeakHz;
+  const float cutoffBaseHz = now.cutoffBaseHz;
+  const float pitchOffset = now.pitchOffset;
+  const float ampPeakScale = now.ampPeakScale;
+  const float detune = now.detune;
   const float glideTicks = kCutoffGlideMs * ticksPerMs;
 
   // Steps 1 to 6 concern one voice each, so they run voice by voice.
   for (int i = 0; i < kVoiceCount; ++i) {
     // 1. Filter envelope, gated by the velocity; its peak is 1.
-    const float gate = velocities_[i];
+    const float gate = now.velocities[i];
     if (gate != filterEnvGate[i]) {
       filterEnvGate[i] = gate;
       gateChanged(gate > 0.0f ? 1.0f : 0.0f, filterTiming, false, filterEnvLevel[i], filterEnvCounter[i],
@@ -178,12 +192,12 @@ void SynthVoices::updateSynthVoices() {
     }
 
     // 3. Pitch.
-    voiceNote[i] = clampNote(notes_[i] + pitchOffset);
+    voiceNote[i] = clampNote(now.notes[i] + pitchOffset);
     voiceFreq[i] = context_.noteToFrequency(voiceNote[i]);
 
     // 4. Amplitude envelope, gated by velocity x level scale (a level change
     // while a note holds therefore re-enters the attack from where it is).
-    const float peak = velocities_[i] * ampPeakScale;
+    const float peak = now.velocities[i] * ampPeakScale;
     if (peak != ampEnvGate[i]) {
       ampEnvGate[i] = peak;
       gateChanged(peak, ampTiming, true, ampEnvLevel[i], ampEnvCounter[i], ampEnvState[i]);
@@ -200,7 +214,7 @@ void SynthVoices::updateSynthVoices() {
   }
 
   // 7. The banks.
-  const float pulseWidth = relaxed(inputs.pulseWidth);
+  const float pulseWidth = now.pulseWidth;
   runSawBank(kSawA, sawOscA, voiceFreq);
   runSawBank(kSawB, sawOscB, detunedFreq);
   sawBank_.render();
@@ -210,7 +224,7 @@ void SynthVoices::updateSynthVoices() {
   gatherOscillatorSums();
 
   // 8. Amplitude ramps reaching the envelope level with the tick's last sample.
-  const float smoothingRate = context_.smoothingRate;
+  const float smoothingRate = now.smoothingRate;
   for (int i = 0; i < kVoiceCount; ++i) {
     const float increment = (ampEnvLevel[i] - ampValue[i]) * smoothingRate;
     if (increment > -kSmallestRampStep && increment < kSmallestRampStep) {
@@ -222,11 +236,11 @@ void SynthVoices::updateSynthVoices() {
   }
 
   // 9. Filter coefficients from the cutoff in radians per sample.
-  const FloatVec8 radians = cutoffSmoothed * relaxed(inputs.filterRadiansPerSample);
+  const FloatVec8 radians = cutoffSmoothed * now.filterRadiansPerSample;
   filterG1 = clamp(radians, kOnePoleGainLimit, 0.0f);
   filterG2 = clamp(radians, kIntegratorGainLimit, 0.0f);
   filterG3 = 0.5f * filterG1;
-  const float damping = relaxed(inputs.filterDamping);
+  const float damping = now.filterDamping;
   for (int i = 0; i < kVoiceCount; ++i) {
     const float g = filterG2[i];
     filterK[i] = (2.0f + g) * (2.0f - g) * damping / (2.0f * (g * damping + 2.0f - g));
@@ -325,6 +339,10 @@ static_assert(sizeof(VoiceFilterState) == 8 * sizeof(FloatVec8), "compared as by
 }  // namespace
 
 void SynthVoices::gatherOscillatorSums() {
+  // Silent oscillators keep cleared buffers: sums gathered from them once stay right until one sounds.
+  const bool silent = !anyOscillatorSounds();
+  if (silent && sumsAreOfSilence_) return;
+  sumsAreOfSilence_ = silent;
   // Four voices by four samples at a time: A + B per voice, then turned into rows of voices.
   const auto gather = [](const auto& a, const auto& b, FloatVec8* sums, int group) {
     for (int n = 0; n < kTickLength; n += 4) {
@@ -344,17 +362,17 @@ void SynthVoices::gatherOscillatorSums() {
 }
 
 bool SynthVoices::anyOscillatorSounds() const {
+  int32_t any = 0;
   for (const auto& bank : active)
-    for (int32_t on : bank)
-      if (on != 0) return true;
-  return false;
+    for (int32_t on : bank) any |= on;
+  return any != 0;
 }
 
 template <typename Sink>
-void SynthVoices::runVoiceFilter(int first, int count, Sink sink) {
-  const float sawMix = relaxed(inputs.sawMix);
-  const float waveMix = relaxed(inputs.waveMix);
-  const float outGain = relaxed(inputs.filterOutGain);
+void SynthVoices::runVoiceFilter(const FilterGains& gains, int first, int count, Sink sink) {
+  const float sawMix = gains.sawMix;
+  const float waveMix = gains.waveMix;
+  const float outGain = gains.outGain;
   const FloatVec8 increment = ampIncrement;
   const FloatVec8 g1 = filterG1;
   const FloatVec8 g2 = filterG2;
@@ -402,17 +420,23 @@ void SynthVoices::runVoiceFilter(int first, int count, Sink sink) {
   lowPrevious = s.lowPrevious;
 }
 
+SynthVoices::FilterGains SynthVoices::readFilterGains() const {
+  return FilterGains{relaxed(inputs.sawMix), relaxed(inputs.waveMix), relaxed(inputs.filterOutGain)};
+}
+
 FloatVec8 SynthVoices::renderVoiceSample() {
+  restingSumValid_ = false;
   FloatVec8 result;
-  runVoiceFilter(context_.tickCounter, 1, [&result](int, const FloatVec8& out) {
+  runVoiceFilter(readFilterGains(), context_.tickCounter, 1, [&result](int, const FloatVec8& out) {
     result = out;
     return true;
   });
   return result;
 }
 
-void SynthVoices::renderVoiceSums(int first, int count, float* sums) {
-  if (count <= 0) return;
+bool SynthVoices::renderVoiceSums(int first, int count, float* sums) {
+  if (count <= 0) return false;
+  const FilterGains gains = readFilterGains();
   // With every oscillator silent and the amplitudes still, each sample is
   // the same function of the states as the one before: once a sample leaves
   // them bit for bit as it found them, every later one would give its output
@@ -420,36 +444,70 @@ void SynthVoices::renderVoiceSums(int first, int count, float* sums) {
   // hundred samples of the last voice's end.
   if (form_ == RenderForm::scalar) {
     for (int j = 0; j < count; ++j) {
-      runVoiceFilter(first + j, 1, [sums, j](int, const FloatVec8& out) {
+      runVoiceFilter(gains, first + j, 1, [sums, j](int, const FloatVec8& out) {
         sums[j] = sum(out);
         return true;
       });
     }
-    return;
+    return false;
   }
   bool still = !anyOscillatorSounds();
   for (int i = 0; still && i < kVoiceCount; ++i) still = ampIncrement[i] == 0.0f;
   if (!still) {
-    runVoiceFilter(first, count, [sums](int j, const FloatVec8& out) {
+    runVoiceFilter(gains, first, count, [sums](int j, const FloatVec8& out) {
       sums[j] = sum(out);
       return true;
     });
-    return;
+    return false;
+  }
+  // Found at rest before, with no update and the same gains since: the same sample again.
+  if (restingSumValid_ && gains == restingGains_) {
+    fillFloats(sums, count, restingSum_);
+    return true;
   }
   const VoiceFilterState before{ampValue, stage1, stage2, stage3, feedback, band, low, lowPrevious};
   int done = 0;
-  runVoiceFilter(first, count, [&](int j, const FloatVec8& out) {
+  runVoiceFilter(gains, first, count, [&](int j, const FloatVec8& out) {
     sums[j] = sum(out);
     done = j + 1;
     return false;
   });
   const VoiceFilterState after{ampValue, stage1, stage2, stage3, feedback, band, low, lowPrevious};
   if (after == before) {
-    std::fill(sums + 1, sums + count, sums[0]);
-    return;
+    fillFloats(sums + 1, count - 1, sums[0]);
+    restingSumValid_ = true;
+    restingGains_ = gains;
+    restingSum_ = sums[0];
+    return true;
   }
-  runVoiceFilter(first + done, count - done, [sums, done](int j, const FloatVec8& out) {
+  runVoiceFilter(gains, first + done, count - done, [sums, done](int j, const FloatVec8& out) {
     sums[done + j] = sum(out);
     return true;
   });
+  return false;
+}
+
+// True when an update with the inputs of the last one would change nothing:
+// every envelope holds its level (idle, sustaining or finished), no cutoff
+// glides, no oscillator runs or is about to start or stop, the amplitudes
+// stand at their envelope levels with no ramp (and none is −0, so that
+// rendering cannot turn it into +0), and the oscillator sums are those of
+// silence.
+bool SynthVoices::atRest(const VoiceUpdateInputs& now) const {
+  if (!sumsAreOfSilence_ || anyOscillatorSounds() || !std::isfinite(now.smoothingRate)) return false;
+  const auto holds = [](EnvelopeStage stage) {
+    return stage == kEnvelopeIdle || stage == kEnvelopeSustain || stage == kEnvelopeFinished;
+  };
+  const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+  bool rest = true;
+  for (int i = 0; i < kVoiceCount; ++i) {
+    rest &= holds(filterEnvState[i]);
+    rest &= holds(ampEnvState[i]);
+    rest &= cutoffSmoothed[i] == cutoffTargetSeen[i];
+    for (const FloatVec8& seen : gateSeen) rest &= oscGate[i] == seen[i];
+    rest &= bits(ampIncrement[i]) == 0;
+    rest &= bits(ampValue[i]) == bits(ampEnvLevel[i]);
+    rest &= bits(ampValue[i]) != bits(-0.0f);
+  }
+  return rest;
 }

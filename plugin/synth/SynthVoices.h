@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "plugin/synth/BlitSawOsc.h"
@@ -13,6 +14,7 @@
 #include "plugin/synth/HvPulseOsc.h"
 #include "plugin/synth/OscillatorBanks.h"
 #include "plugin/synth/SynthInputs.h"
+#include "plugin/synth/VoiceUpdateInputs.h"
 
 #include "plugin/synth/HvSimpleMidiManager.h"
 
@@ -74,7 +76,9 @@ class SynthVoices {
    * envelope, detuned pitch, oscillator gates, the four banks (start, retune
    * or stop, and render the tick), amplitude ramps, filter coefficients,
    * then the delay's per-tick smoothing. A note that reached the voice
-   * manager in a tick is seen in the next update.
+   * manager in a tick is seen in the next update. With the banks, voices at
+   * rest whose inputs are those of the last update skip everything up to
+   * the delay's smoothing, which would change nothing.
    */
   void updateSynthVoices();
 
@@ -91,9 +95,9 @@ class SynthVoices {
    * calls of renderVoiceSample, each summed, would give, with the mix and
    * output gains read once. Where no oscillator sounds and a sample leaves
    * every state as it found it, the rest are that sample again and are not
-   * worked out.
+   * worked out. True when every sum of the run is the first one again.
    */
-  void renderVoiceSums(int first, int count, float* sums);
+  bool renderVoiceSums(int first, int count, float* sums);
 
   /**
    * How the voices render: `banks` renders the oscillators together in the
@@ -161,13 +165,33 @@ class SynthVoices {
   std::array<std::unique_ptr<HvPulseOsc<kTickLength>>, kVoiceCount> pulseOscB;
 
  private:
+  /** The inputs the per-sample processing reads, read once per run. */
+  struct FilterGains {
+    float sawMix;
+    float waveMix;
+    float outGain;
+    bool operator==(const FilterGains& other) const { return std::memcmp(this, &other, sizeof *this) == 0; }
+  };
+  FilterGains readFilterGains() const;
+
   // One bank through step 7: a gate that opens starts the oscillator, one
   // that closes stops it and clears its buffer, a running one is retuned.
-  // The per-sample processing of `count` samples from `first` on; `sink`
-  // takes each sample's index in the run and the eight outputs.
+  // The per-sample processing of `count` samples from `first` on, with the
+  // gains of the banks' mix and of the output; `sink` takes each sample's
+  // index in the run and the eight outputs.
   template <typename Sink>
-  void runVoiceFilter(int first, int count, Sink sink);
+  void runVoiceFilter(const FilterGains& gains, int first, int count, Sink sink);
   bool anyOscillatorSounds() const;
+  bool atRest(const VoiceUpdateInputs& now) const;
+
+  // The inputs of the last update that ran (a tick at rest with the same inputs skips it).
+  VoiceUpdateInputs restInputs_{};
+  bool restInputsValid_ = false;
+  bool restFound_ = false;  ///< at rest since the last update that ran
+  // The filter found at rest with no update since: its output sum and the gains it had.
+  bool restingSumValid_ = false;
+  FilterGains restingGains_{};
+  float restingSum_ = 0.0f;
 
   template <typename Oscillator, typename Start, typename Retune>
   void runBank(Bank bank, std::array<std::unique_ptr<Oscillator>, kVoiceCount>& oscillators, Start start,
@@ -181,6 +205,7 @@ class SynthVoices {
   // the end of the update (the only place the buffers change), so that the
   // per-sample code reads one row per sample.
   void gatherOscillatorSums();
+  bool sumsAreOfSilence_ = false;  ///< the sums were last gathered with every oscillator silent
   alignas(16) FloatVec8 sawSums_[kTickLength];
   alignas(16) FloatVec8 pulseSums_[kTickLength];
 

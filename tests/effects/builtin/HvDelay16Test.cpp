@@ -489,4 +489,86 @@ TEST_F(DelayFixture, DecayingEchoesNeverTurnSubnormal) {
   }
 }
 
+
+// A call whose later frames would repeat its first one (the same input, the
+// glides at rest, the lines holding the echo just read) copies that frame.
+// The copies must be what the frame-by-frame loop gives: the same delay run
+// one frame per call, which never copies, must match it bit for bit through
+// a long stretch of a constant input (the lines settling towards their fixed
+// point), a burst, glides of the mix and the times, and the constant again.
+struct RepeatCase {
+  float rate;
+  double bpm;
+  float timeLeft;
+  float timeRight;
+  float feedback;
+  float constant;
+};
+
+void PrintTo(const RepeatCase& c, std::ostream* os) {
+  *os << c.rate << " Hz, " << c.bpm << " BPM, times " << c.timeLeft << "/" << c.timeRight << ", feedback "
+      << c.feedback << ", input " << c.constant;
+}
+
+struct RepeatedFrames : DelayFixture, ::testing::WithParamInterface<RepeatCase> {};
+
+TEST_P(RepeatedFrames, GiveTheSamplesOfTheFrameByFrameLoop) {
+  const RepeatCase& c = GetParam();
+  context.setSampleRate(c.rate);
+  context.setTempo(c.bpm);
+  HvDelay16 whole(194, &context, nullptr);
+  HvDelay16 single(194, &context, nullptr);
+  for (HvDelay16* delay : {&whole, &single}) {
+    delay->setParameter(0, c.timeLeft);
+    delay->setParameter(1, c.timeRight);
+    delay->setParameter(2, c.feedback);
+    delay->setMix(0.6f);
+  }
+  const auto ticksFor = [&](double seconds) { return static_cast<int>(seconds * c.rate / kTick); };
+  const int constantTicks = ticksFor(6.0);
+  const int burstTicks = ticksFor(0.05);
+  std::vector<float> left(kTick), right(kTick), leftOne(kTick), rightOne(kTick);
+  uint32_t noise = 1;
+  int tick = 0;
+  const auto runTicks = [&](int count, bool burst) {
+    for (int end = tick + count; tick < end; ++tick) {
+      for (int i = 0; i < kTick; ++i) {
+        noise = noise * 1664525u + 1013904223u;
+        const float value = burst ? static_cast<float>(noise >> 8) / 16777216.0f - 0.5f : c.constant;
+        left[i] = leftOne[i] = value;
+        right[i] = rightOne[i] = burst ? -value : c.constant * 0.5f;
+      }
+      whole.process(left.data(), right.data(), kTick);
+      for (int i = 0; i < kTick; ++i) single.process(&leftOne[i], &rightOne[i], 1);
+      whole.smoothParameters();
+      single.smoothParameters();
+      ASSERT_EQ(0, std::memcmp(left.data(), leftOne.data(), sizeof(float) * kTick)) << "tick " << tick;
+      ASSERT_EQ(0, std::memcmp(right.data(), rightOne.data(), sizeof(float) * kTick)) << "tick " << tick;
+    }
+  };
+  runTicks(constantTicks, false);
+  const uint64_t repeatedWhileSettling = whole.getRepeatedCalls();
+  runTicks(burstTicks, true);
+  for (HvDelay16* delay : {&whole, &single}) {
+    delay->setMix(0.3f);
+    delay->setParameter(0, c.timeRight);
+  }
+  runTicks(constantTicks, false);
+  EXPECT_EQ(0, std::memcmp(whole.getLineLeft().data, single.getLineLeft().data, sizeof(float) * whole.getLineLength()));
+  EXPECT_EQ(0, std::memcmp(whole.getLineRight().data, single.getLineRight().data, sizeof(float) * whole.getLineLength()));
+  EXPECT_EQ(whole.getWritePosition(), single.getWritePosition());
+  // The copies were taken in both stretches of the constant.
+  EXPECT_GT(repeatedWhileSettling, 0u);
+  EXPECT_GT(whole.getRepeatedCalls(), repeatedWhileSettling);
+  EXPECT_EQ(single.getRepeatedCalls(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RepeatedFrames,
+    ::testing::Values(RepeatCase{44100.0f, 120.0, 0.0f, 0.0f, 0.78f, 3e-18f},  // the resting synthesizer's offsets
+                      RepeatCase{44100.0f, 133.0, 0.1f, 0.3f, 0.78f, 3e-18f},  // fractional delay times
+                      RepeatCase{8000.0f, 499.0, 0.0f, 0.05f, 1.0f, 0.25f},    // short lines, full feedback, a loud constant
+                      RepeatCase{16000.0f, 45.0, 0.0f, 0.0f, 0.0f, -1e-3f},     // no feedback
+                      RepeatCase{44100.0f, 120.0, 0.0f, 0.0f, 0.5f, 0.0f}));    // silence
+
 }  // namespace

@@ -399,7 +399,8 @@ TEST(SynthVoicesAtAnotherRate, TakeTheContextsRateForTheFilter) {
 // The banks, rendering runs of samples at once, against the reference
 // sample by sample, fed the same notes: chords start, are stolen and
 // released across the range, then every voice falls silent long enough for
-// the filter to come to rest, and a last note wakes it.
+// the filter to come to rest, the inputs change while it rests (the banks
+// then skip the voices' update and the filter), and a last note wakes it.
 TEST(SynthVoicesRenderForms, BanksAndTheScalarFormGiveTheSameSamples) {
   std::vector<const OscillatorKernels*> forms = {&portableOscillatorKernels()};
   if (avx2OscillatorKernels() != nullptr) forms.push_back(avx2OscillatorKernels());
@@ -427,6 +428,23 @@ TEST(SynthVoicesRenderForms, BanksAndTheScalarFormGiveTheSameSamples) {
         for (HvVoiceManager* notes : {&bankedNotes, &scalarNotes}) notes->reset();
       }
       if (t == 5000) both(64, 90);
+      // Changes that reach the resting voices: the cutoff and the peak
+      // (the cutoff glides), the pitch, the mix gains and a note's pitch with
+      // velocity 0 (the voice manager's note array), the sample rate, and
+      // the output gain without an update input.
+      for (SynthVoices* voices : {&banked, &scalar}) {
+        if (t == 3700) voices->inputs.setPeak(0.2f);
+        if (t == 3800) voices->inputs.setDetune(0.1f);
+        if (t == 3900) voices->inputs.setWave(0.9f);
+        if (t == 4000) voices->inputs.setResonance(0.1f);
+        if (t == 4100) voices->inputs.setLevel(0.8f);
+        if (t == 4150) voices->inputs.filterOutGain.store(0.25f);  // the output gain alone, the filter at rest
+        if (t == 4300) voices->inputs.setSampleRate(48000.0f);
+        if (t == 4600) voices->inputs.setCutoff(0.7f);
+      }
+      if (t == 4200) {
+        for (HvVoiceManager* notes : {&bankedNotes, &scalarNotes}) notes->getNotes()[3] = 100.0f;
+      }
       banked.updateSynthVoices();
       scalar.updateSynthVoices();
       float sums[32];
@@ -443,7 +461,13 @@ TEST(SynthVoicesRenderForms, BanksAndTheScalarFormGiveTheSameSamples) {
             << reference;
       }
     }
-    EXPECT_EQ(std::memcmp(&banked.low, &scalar.low, sizeof banked.low), 0) << "the states end alike";
+    const std::pair<const FloatVec8*, const FloatVec8*> states[] = {
+        {&banked.low, &scalar.low},           {&banked.band, &scalar.band},
+        {&banked.stage1, &scalar.stage1},     {&banked.ampValue, &scalar.ampValue},
+        {&banked.cutoffSmoothed, &scalar.cutoffSmoothed}, {&banked.filterG1, &scalar.filterG1},
+        {&banked.filterK, &scalar.filterK},   {&banked.voiceFreq, &scalar.voiceFreq},
+        {&banked.detunedFreq, &scalar.detunedFreq}};
+    for (const auto& [a, b] : states) EXPECT_EQ(std::memcmp(a, b, sizeof *a), 0) << "the states end alike";
   }
 }
 
