@@ -4,10 +4,10 @@
 // eight voices alone (update and 32 samples), and the whole engine block in
 // 512-frame host blocks with eight voices sounding and the delay on; then
 // the block with one voice sounding, with the synthesizer on and no voice
-// sounding, and with the synthesizer off (the sequencer's MIDI only). Each
-// reports seconds of audio per CPU second; the program ends with the banks'
-// gain over the reference and the silent synthesizer's cost over the
-// synthesizer off.
+// sounding, and with the synthesizer off (the sequencer's MIDI only), the
+// sequencer stopped and playing the default pattern. Each reports seconds
+// of audio per CPU second; the program ends with the banks' gain over the
+// reference and the silent synthesizer's cost over the synthesizer off.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -125,9 +125,28 @@ int soundingVoices(HvUniClient& plugin) {
   return sounding;
 }
 
+// The key pelkor-host holds through a render: E1 starts pattern 4, the default pattern.
+constexpr uint8_t kPatternKey = 40;
+
+void holdPatternKey(HvUniClient& plugin) {
+  VstMidiEvent on{};
+  on.type = kVstMidiType;
+  on.byteSize = sizeof(VstMidiEvent);
+  on.flags = kVstMidiEventIsRealtime;
+  on.midiData[0] = 0x90;
+  on.midiData[1] = kPatternKey;
+  on.midiData[2] = 100;
+  VstEvent* list[] = {reinterpret_cast<VstEvent*>(&on)};
+  VstEvents events{1, 0, list};
+  plugin.processEvents(&events);
+}
+
+enum class Sequencer { stopped, playing };
+
 // The whole block with `voices` of the chord held (the voice manager's
-// notes, not the sequencer's) and the delay on; the synthesizer off when `synthOn` is false.
-void blocks(benchmark::State& state, Form form, int voices, bool synthOn) {
+// notes, not the sequencer's) and the delay on; the synthesizer off when
+// `synthOn` is false. A playing sequencer holds the pattern key, as a render does.
+void blocks(benchmark::State& state, Form form, int voices, bool synthOn, Sequencer sequencer) {
   playing_host::startTransport(kRate);
   VstTimeInfo& hostTime = playing_host::hostTime;
   auto plugin = std::make_unique<HvUniClient>(&playing_host::callback);
@@ -138,6 +157,7 @@ void blocks(benchmark::State& state, Form form, int voices, bool synthOn) {
   plugin->setParameter(25, 0.8f);  // sustain: the chord keeps sounding
   plugin->synthVoices->setRenderForm(form);
   for (int i = 0; i < voices; ++i) plugin->voiceManager->noteEvent(kChord[i], 110);
+  if (sequencer == Sequencer::playing) holdPatternKey(*plugin);
 
   std::vector<float> left(kFrames);
   std::vector<float> right(kFrames);
@@ -148,6 +168,9 @@ void blocks(benchmark::State& state, Form form, int voices, bool synthOn) {
     hostTime.ppqPos += beatsPerBlock;
   }
   if (synthOn && soundingVoices(*plugin) != voices) state.SkipWithError("the chord does not sound as asked");
+  if (sequencer == Sequencer::playing && playing_host::noteOnsReceived == 0) {
+    state.SkipWithError("the sequencer plays no note");
+  }
   for (auto _ : state) {
     plugin->processReplacing(nullptr, outputs, kFrames);
     hostTime.ppqPos += beatsPerBlock;
@@ -164,11 +187,12 @@ void registerAll() {
     benchmark::RegisterBenchmark(("Saws16" + suffix).c_str(), sawTicks, form);
     benchmark::RegisterBenchmark(("Pulses16" + suffix).c_str(), pulseTicks, form);
     benchmark::RegisterBenchmark(("EightVoices" + suffix).c_str(), voiceTicks, form);
-    benchmark::RegisterBenchmark(("BlockEightVoicesDelay" + suffix).c_str(), blocks, form, 8, true);
-    benchmark::RegisterBenchmark(("BlockOneVoice" + suffix).c_str(), blocks, form, 1, true);
+    benchmark::RegisterBenchmark(("BlockEightVoicesDelay" + suffix).c_str(), blocks, form, 8, true, Sequencer::stopped);
+    benchmark::RegisterBenchmark(("BlockOneVoice" + suffix).c_str(), blocks, form, 1, true, Sequencer::stopped);
   }
-  benchmark::RegisterBenchmark("BlockSynthOnNoVoice", blocks, Form::banks, 0, true);
-  benchmark::RegisterBenchmark("BlockSynthOff", blocks, Form::banks, 0, false);
+  benchmark::RegisterBenchmark("BlockSynthOnNoVoice", blocks, Form::banks, 0, true, Sequencer::stopped);
+  benchmark::RegisterBenchmark("BlockSynthOff", blocks, Form::banks, 0, false, Sequencer::stopped);
+  benchmark::RegisterBenchmark("BlockSynthOffPlaying", blocks, Form::banks, 0, false, Sequencer::playing);
 }
 
 // The console's table, and each run's audio rate kept for the summary.
@@ -214,6 +238,11 @@ int main(int argc, char** argv) {
     std::printf("synthesizer off: %.1f audio s per CPU s (%.2f us per control tick); on with no voice: %.1f,\n"
                 "costing %.2fx the off block\n",
                 off->second, 1e6 / (off->second * kTicksPerSecond), silent->second, off->second / silent->second);
+  }
+  const auto playing = reporter.rates.find("BlockSynthOffPlaying");
+  if (playing != reporter.rates.end()) {
+    std::printf("synthesizer off, the default pattern playing: %.1f audio s per CPU s (%.2f us per control tick)\n",
+                playing->second, 1e6 / (playing->second * kRate / kTick));
   }
   benchmark::Shutdown();
   return 0;

@@ -9,15 +9,18 @@ namespace {
 constexpr float kLastStep = static_cast<float>(kGroupSteps - 1);
 }  // namespace
 
-void LaneGroupPlayback::readZone(float pattern) {
-  zoneLow = 0.0f;
-  zoneHigh = kLastStep;
-  if (loopBar_ == nullptr) return;
+int LaneGroupPlayback::loopBarHandler(float pattern) const {
+  if (loopBar_ == nullptr) return -1;
   const int handler = truncToInt(pattern);
   // A pattern beyond the container's handlers (only a file can give one)
   // loops over the whole row rather than some other pattern's zone.
-  if (handler < 0 || handler >= loopBar_->getHandlerCount()) return;
-  pointLoopBarAt(handler);
+  return handler >= 0 && handler < loopBar_->getHandlerCount() ? handler : -1;
+}
+
+void LaneGroupPlayback::readZone(int handler) {
+  zoneLow = 0.0f;
+  zoneHigh = kLastStep;
+  if (handler < 0) return;
   const HvFloatZoneHandler* current = loopBar_->currentHandler();
   if (current == nullptr) return;
   zoneLow = current->lowKeys[0].load(std::memory_order_relaxed);
@@ -40,13 +43,16 @@ void LaneGroupPlayback::recompute() {
 }
 
 void LaneGroupPlayback::evaluate(const LaneGroupInputs& in) {
-  readZone(in.pattern);
+  const int handler = loopBarHandler(in.pattern);
+  pointLoopBarAt(handler);
   const PositionInputs inputs{in.stepCount, playbackMode_.derivedValue(), in.loopBarMode, in.globalPlayPosition};
   // The step count moves on about once in 170 ticks; between its moves the
   // group's fields and its candidates stay as the last evaluation left them.
   if (evaluatedOnce_ && inputs == evaluatedInputs_) return;
   evaluatedOnce_ = true;
   evaluatedInputs_ = inputs;
+  // The zone acts only when the step count moves on, which evaluates.
+  readZone(handler);
   latchLoop(in);
   choosePosition(in, inputs.playbackMode);
 }

@@ -54,7 +54,7 @@ class LaneGroupPlayback {
   /** Points the loop bar (its edit and current handler) at `pattern`, as a tick of that pattern does; nothing beyond its handlers. */
   void pointLoopBarAt(int pattern);
 
-  float zoneLow = 0.0f;             ///< zone 0 of the current handler, as read
+  float zoneLow = 0.0f;             ///< zone 0 of the current handler, as read at the last evaluation
   float zoneHigh = 0.0f;
   float loopEnd = 0.0f;             ///< latched, exclusive
   float endTriggerMemory = 0.0f;
@@ -82,7 +82,10 @@ class LaneGroupPlayback {
     bool operator==(const PositionInputs&) const = default;
   };
 
-  void readZone(float pattern);
+  /** The loop-bar handler of `pattern`, −1 without a loop bar or beyond its handlers. */
+  int loopBarHandler(float pattern) const;
+  /** Zone 0 of the current handler, or the whole row for `handler` −1. */
+  void readZone(int handler);
   void recompute();
   void latchLoop(const LaneGroupInputs& in);
   void choosePosition(const LaneGroupInputs& in, float playbackMode);

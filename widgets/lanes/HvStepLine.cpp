@@ -65,12 +65,6 @@ void HvStepLine::freeRows() { rows.clear(); }
 
 int HvStepLine::currentRowIndex() const { return std::clamp(currentRow.load(), 0, std::max(rowCount - 1, 0)); }
 
-int HvStepLine::playRowIndex() const { return std::clamp(playRow.load(), 0, std::max(rowCount - 1, 0)); }
-
-const float* HvStepLine::rowValues(int row) const {
-  if (rows.empty()) return nullptr;
-  return rows[static_cast<size_t>(std::clamp(row, 0, static_cast<int>(rows.size()) - 1))].get();
-}
 
 float* HvStepLine::currentValues() { return rows.empty() ? nullptr : rows[static_cast<size_t>(currentRowIndex())].get(); }
 

@@ -13,6 +13,7 @@
 // (`setSize`, a record of another shape read with `ReadShape::fromRecord`)
 // free rows: callers fence them with the engine hand-shake.
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -187,3 +188,12 @@ class HvStepLine : public HvChunkableClass, public HvInitInterface {
   int steps = 0;
   int rowCount = 0;
 };
+
+// The play-row reads the control tick makes for each of its lines, inline.
+
+inline int HvStepLine::playRowIndex() const { return std::clamp(playRow.load(), 0, std::max(rowCount - 1, 0)); }
+
+inline const float* HvStepLine::rowValues(int row) const {
+  if (rows.empty()) return nullptr;
+  return rows[static_cast<size_t>(std::clamp(row, 0, static_cast<int>(rows.size()) - 1))].get();
+}

@@ -16,16 +16,6 @@ HvTableXY::~HvTableXY() {
 
 // --- Rows ------------------------------------------------------------------------
 
-int HvTableXY::clampedCurrentRow() const {
-  if (rows.empty()) return -1;
-  return std::clamp(currentRow.load(std::memory_order_relaxed), 0, getRowCount() - 1);
-}
-
-HvTable* HvTableXY::currentRowTable() const {
-  const int r = clampedCurrentRow();
-  return r < 0 ? nullptr : rows[static_cast<size_t>(r)].get();
-}
-
 HvTable* HvTableXY::getRow(int r) const {
   return static_cast<uint32_t>(r) < rows.size() ? rows[static_cast<size_t>(r)].get() : nullptr;
 }
@@ -90,12 +80,6 @@ void HvTableXY::setRowCount(int n) {
   clearBusy();
 }
 
-void HvTableXY::setRowPosition(float p) {
-  if (!(p >= 0.0f && p < static_cast<float>(getRowCount()))) return;
-  rowPosition.store(p, std::memory_order_relaxed);
-  currentRow.store(static_cast<int32_t>(p), std::memory_order_relaxed);
-}
-
 void HvTableXY::deleteRows() { rows.clear(); }
 
 void HvTableXY::setShape(int columns, int rowCount, int mode) {
@@ -110,12 +94,6 @@ void HvTableXY::copyCurrentRowValues(float* out) const {
   const int rowSteps = row != nullptr ? std::clamp(row->getCount(), 0, count) : 0;
   if (rowSteps > 0) row->copyRawValues(out, rowSteps);
   for (int i = rowSteps; i < count; ++i) out[i] = 0.0f;
-}
-
-float HvTableXY::currentRowValue(int i) const {
-  const HvTable* row = currentRowTable();
-  const int rowSteps = row != nullptr ? std::clamp(row->getCount(), 0, getCount()) : 0;
-  return i >= 0 && i < rowSteps ? row->rawValue(i) : 0.0f;
 }
 
 float HvTableXY::readCurrentRowStep(int i) {

@@ -15,6 +15,7 @@
 // (`setRowCount`, `setSize`, a record of another shape) follow the lane's
 // busy / view-lock hand-shake and are fenced by the engine's hand-shake.
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -205,3 +206,27 @@ class HvTableXY : public HvTable, public HvInitInterface {
   std::string name = "Default";
   int32_t pasteBlock = 1;
 };
+
+// The row reads the control tick makes several times a tick, inline.
+
+inline int HvTableXY::clampedCurrentRow() const {
+  if (rows.empty()) return -1;
+  return std::clamp(currentRow.load(std::memory_order_relaxed), 0, getRowCount() - 1);
+}
+
+inline HvTable* HvTableXY::currentRowTable() const {
+  const int r = clampedCurrentRow();
+  return r < 0 ? nullptr : rows[static_cast<size_t>(r)].get();
+}
+
+inline void HvTableXY::setRowPosition(float p) {
+  if (!(p >= 0.0f && p < static_cast<float>(getRowCount()))) return;
+  rowPosition.store(p, std::memory_order_relaxed);
+  currentRow.store(static_cast<int32_t>(p), std::memory_order_relaxed);
+}
+
+inline float HvTableXY::currentRowValue(int i) const {
+  const HvTable* row = currentRowTable();
+  const int rowSteps = row != nullptr ? std::clamp(row->getCount(), 0, getCount()) : 0;
+  return i >= 0 && i < rowSteps ? row->rawValue(i) : 0.0f;
+}
