@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <new>
+#include <type_traits>
 
 #include "effects/base/ChannelPairs.h"
 #include "effects/base/EffectValueFormat.h"
@@ -84,14 +85,22 @@ bool plainEcho(float value) {
 
 // Whether every sample of `line` from `start` on, `count` of them and going
 // round past the end, has the bits of `value`.
-bool spanHolds(const float* line, uint32_t length, uint32_t start, uint32_t count, float value) {
-  const uint32_t before = std::min(count, length - start);
+// (`count` may be a constant, so that the runs unroll where the span does not go round.)
+template <typename Count>
+inline bool spanHolds(const float* line, uint32_t length, uint32_t start, Count count, float value) {
+  if (start + count <= length) return allHaveBits(line + start, count, value);
+  const uint32_t before = length - start;
   return allHaveBits(line + start, static_cast<int>(before), value) &&
          allHaveBits(line, static_cast<int>(count - before), value);
 }
 
-void fillSpan(float* line, uint32_t length, uint32_t start, uint32_t count, float value) {
-  const uint32_t before = std::min(count, length - start);
+template <typename Count>
+inline void fillSpan(float* line, uint32_t length, uint32_t start, Count count, float value) {
+  if (start + count <= length) {
+    fillFloats(line + start, count, value);
+    return;
+  }
+  const uint32_t before = length - start;
   fillFloats(line + start, static_cast<int>(before), value);
   fillFloats(line, static_cast<int>(count - before), value);
 }
@@ -181,6 +190,15 @@ void HvDelay16::process(float* left, float* right, int frames) {
 // answers the first one's output. The first frame is worked out as the
 // frame-by-frame loop does; the others are its copies, bit for bit.
 bool HvDelay16::repeatedOneFrame(float* left, float* right, int frames) {
+  // The engine's calls are a control tick long: with the count known, the runs of samples unroll.
+  constexpr int kTickFrames = 32;
+  if (frames == kTickFrames) return repeatedOneFrameFor(left, right, std::integral_constant<int, kTickFrames>{});
+  return repeatedOneFrameFor(left, right, frames);
+}
+
+template <typename Frames>
+bool HvDelay16::repeatedOneFrameFor(float* left, float* right, Frames frameCount) {
+  const int frames = frameCount;
   if (timeStepLeft != 0.0 || timeStepRight != 0.0 || mixStep != 0.0) return false;
   if (!plainEcho(lastLeft) || !plainEcho(lastRight)) return false;
   if (!allHaveBits(left, frames, left[0]) || !allHaveBits(right, frames, right[0])) return false;
@@ -220,11 +238,6 @@ bool HvDelay16::repeatedOneFrame(float* left, float* right, int frames) {
   fillFloats(left, frames, left[0]);
   fillFloats(right, frames, right[0]);
   const uint32_t nextWrite = wrapped(write + count, length);
-  // The samples the next call writes, on their way for writing.
-  __builtin_prefetch(lineLeft.data + nextWrite, 1);
-  __builtin_prefetch(lineRight.data + nextWrite, 1);
-  __builtin_prefetch(lineLeft.data + wrapped(nextWrite + count, length), 1);
-  __builtin_prefetch(lineRight.data + wrapped(nextWrite + count, length), 1);
 
   currentTimeLeft = timeLeft;
   currentTimeRight = timeRight;

@@ -98,6 +98,8 @@ class HvDelay16 : public HvEffect, public HvBPMChangeInterface {
 
   /** A call whose frames would all repeat the first one, done as one frame and its copies; false when not so. */
   bool repeatedOneFrame(float* left, float* right, int frames);
+  template <typename Frames>
+  bool repeatedOneFrameFor(float* left, float* right, Frames frames);
 
   std::atomic<double> targetTimeLeft{0.0};   ///< samples
   std::atomic<double> targetTimeRight{0.0};  ///< samples
