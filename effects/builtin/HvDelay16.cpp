@@ -76,7 +76,11 @@ inline DoublePair delayFrame(DoublePair input, float* lineLeft, float* lineRight
   return input * dry + last * wet;
 }
 
-bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+// Finite and not −0: a value that an interpolation between two copies of itself gives back.
+bool plainEcho(float value) {
+  const uint32_t bits = std::bit_cast<uint32_t>(value);
+  return (bits & 0x7f800000u) != 0x7f800000u && bits != 0x80000000u;
+}
 
 // Whether every sample of `line` from `start` on, `count` of them and going
 // round past the end, has the bits of `value`.
@@ -139,6 +143,7 @@ double HvDelay16::targetForValue(float value) const {
 
 void HvDelay16::process(float* left, float* right, int frames) {
   if (frames < 1 || lineLength == 0) return;
+  if (frames > 1 && repeatedOneFrame(left, right, frames)) return;
   const uint32_t length = lineLength;
   const DoublePair feedbackGain = bothLanes(static_cast<double>(feedback.load(std::memory_order_relaxed)));
   float* const samplesLeft = lineLeft.data;
@@ -149,7 +154,6 @@ void HvDelay16::process(float* left, float* right, int frames) {
   double mix = currentMix;
   uint32_t write = writePosition;
   DoublePair last = {static_cast<double>(lastLeft), static_cast<double>(lastRight)};
-  FirstFrame first{left[0], right[0], 0.0f, 0.0f, {0, 0}, 0};
   for (int i = 0; i < frames; ++i) {
     timeLeft += timeStepLeft;
     mix += mixStep;
@@ -160,18 +164,6 @@ void HvDelay16::process(float* left, float* right, int frames) {
               delayFrame(pairAt(left, right, i), samplesLeft, samplesRight, last, reads, write, feedbackGain,
                          bothLanes(dry), bothLanes(mix)));
     if (++write >= length) write = 0;
-    if (i > 0 || frames == 1) continue;
-    first.echoLeft = static_cast<float>(last[0]);
-    first.echoRight = static_cast<float>(last[1]);
-    first.reads[0] = reads.earlier[0];
-    first.reads[1] = reads.earlier[1];
-    first.nextWrite = write;
-    if (laterFramesRepeatTheFirst(left, right, frames, first)) {
-      repeatTheFirstFrame(left, right, frames, write);
-      ++repeatedCalls;
-      write = wrapped(write + static_cast<uint32_t>(frames - 1), length);
-      break;
-    }
   }
   currentTimeLeft = timeLeft;
   currentTimeRight = timeRight;
@@ -181,52 +173,65 @@ void HvDelay16::process(float* left, float* right, int frames) {
   lastRight = static_cast<float>(last[1]);
 }
 
-// A settled delay, fed the same sample over and over (a synthesizer at rest
-// leaves a constant of the order of 1e-18 through its filters' offsets),
+// A settled delay fed the same sample over and over (a synthesizer at rest
+// leaves a constant of the order of 1e-18 through its filters' offsets)
 // repeats one frame: with every glide at its target and the lines holding
-// the value of the echo that was just read all round where the later frames
-// read, each later frame reads what the first read, feeds back the same
-// value, writes what the first wrote and answers its output. Frames 2 on
-// are then copies, bit for bit, of what the frame-by-frame loop would give.
-bool HvDelay16::laterFramesRepeatTheFirst(const float* left, const float* right, int frames,
-                                          const FirstFrame& first) const {
+// the echo that fed back last wherever this call's frames read, each frame
+// reads that echo again, feeds it back, writes what the first one wrote and
+// answers the first one's output. The first frame is worked out as the
+// frame-by-frame loop does; the others are its copies, bit for bit.
+bool HvDelay16::repeatedOneFrame(float* left, float* right, int frames) {
   if (timeStepLeft != 0.0 || timeStepRight != 0.0 || mixStep != 0.0) return false;
-  // The echo read must be what fed back into the first frame, and a plain
-  // number whose interpolation between two equal samples gives itself again.
-  if (!sameBits(first.echoLeft, lastLeft) || !sameBits(first.echoRight, lastRight)) return false;
-  for (const float echo : {first.echoLeft, first.echoRight}) {
-    if (!std::isfinite(echo) || (echo == 0.0f && std::signbit(echo))) return false;
-  }
-  const int later = frames - 1;
-  if (!allHaveBits(left + 1, later, first.inputLeft) || !allHaveBits(right + 1, later, first.inputRight)) return false;
-
-  // The samples the later frames read, and the ones they write, which must lie apart.
+  if (!plainEcho(lastLeft) || !plainEcho(lastRight)) return false;
+  if (!allHaveBits(left, frames, left[0]) || !allHaveBits(right, frames, right[0])) return false;
   const uint32_t length = lineLength;
-  const auto span = static_cast<uint32_t>(later) + 2 * kReadSlack + 1;
-  const auto writes = static_cast<uint32_t>(later);
-  if (span + writes > length) return false;
+  const auto count = static_cast<uint32_t>(frames);
+  const uint32_t write = writePosition;
+  // Every glide step is 0: each frame's add leaves what the first one's gives.
+  const double timeLeft = currentTimeLeft + timeStepLeft;
+  const double timeRight = currentTimeRight + timeStepRight;
+  const double mix = currentMix + mixStep;
+  const BehindReads reads = readsBehind(DoublePair{timeLeft, timeRight}, write, length);
+
+  // The samples the frames read, which must hold the echo, and lie apart
+  // from the ones they write.
+  const uint32_t span = count + 2 * kReadSlack;
+  if (span + count > length) return false;
   const float* const lines[2] = {lineLeft.data, lineRight.data};
-  const float echoes[2] = {first.echoLeft, first.echoRight};
+  const float echoes[2] = {lastLeft, lastRight};
   for (int lane = 0; lane < 2; ++lane) {
-    const uint32_t start = wrapped(first.reads[lane] + length - (kReadSlack - 1), length);
-    const uint32_t ahead = wrapped(start + length - first.nextWrite, length);
-    if (ahead < writes || ahead + span > length) return false;
+    const uint32_t start = wrapped(reads.earlier[lane] + length - (kReadSlack - 1), length);
+    const uint32_t ahead = wrapped(start + length - write, length);
+    if (ahead < count || ahead + span > length) return false;
     // The next call reads on from here: have its samples on the way while this one runs.
-    for (uint32_t next = span; next < std::min(span + writes + 16, length); next += 16) {
-      __builtin_prefetch(lines[lane] + wrapped(start + next, length));
-    }
+    __builtin_prefetch(lines[lane] + wrapped(start + span, length));
+    __builtin_prefetch(lines[lane] + wrapped(start + span + count, length));
     if (!spanHolds(lines[lane], length, start, span, echoes[lane])) return false;
   }
-  return true;
-}
 
-void HvDelay16::repeatTheFirstFrame(float* left, float* right, int frames, uint32_t nextWrite) {
-  const uint32_t firstWrite = nextWrite == 0 ? lineLength - 1 : nextWrite - 1;
-  const auto later = static_cast<uint32_t>(frames - 1);
-  fillSpan(lineLeft.data, lineLength, nextWrite, later, lineLeft.data[firstWrite]);
-  fillSpan(lineRight.data, lineLength, nextWrite, later, lineRight.data[firstWrite]);
-  fillFloats(left + 1, frames - 1, left[0]);
-  fillFloats(right + 1, frames - 1, right[0]);
+  DoublePair last = {static_cast<double>(lastLeft), static_cast<double>(lastRight)};
+  const double dry = static_cast<double>(static_cast<float>(1.0 - mix));
+  storePair(left, right, 0,
+            delayFrame(pairAt(left, right, 0), lineLeft.data, lineRight.data, last, reads, write,
+                       bothLanes(static_cast<double>(feedback.load(std::memory_order_relaxed))), bothLanes(dry),
+                       bothLanes(mix)));
+  fillSpan(lineLeft.data, length, write, count, lineLeft.data[write]);
+  fillSpan(lineRight.data, length, write, count, lineRight.data[write]);
+  fillFloats(left, frames, left[0]);
+  fillFloats(right, frames, right[0]);
+  const uint32_t nextWrite = wrapped(write + count, length);
+  // The samples the next call writes, on their way for writing.
+  __builtin_prefetch(lineLeft.data + nextWrite, 1);
+  __builtin_prefetch(lineRight.data + nextWrite, 1);
+  __builtin_prefetch(lineLeft.data + wrapped(nextWrite + count, length), 1);
+  __builtin_prefetch(lineRight.data + wrapped(nextWrite + count, length), 1);
+
+  currentTimeLeft = timeLeft;
+  currentTimeRight = timeRight;
+  currentMix = mix;
+  writePosition = nextWrite;
+  ++repeatedCalls;
+  return true;
 }
 
 void HvDelay16::setParameter(int index, float value) {

@@ -96,18 +96,8 @@ class HvDelay16 : public HvEffect, public HvBPMChangeInterface {
   void applyLineLength();
   double targetForValue(float value) const;
 
-  /** What the first frame of a call saw and did, for the check that the later ones would repeat it. */
-  struct FirstFrame {
-    float inputLeft;
-    float inputRight;
-    float echoLeft;  ///< the sample read, which feeds back into the next frame
-    float echoRight;
-    uint32_t reads[2];   ///< the earlier sample each channel read
-    uint32_t nextWrite;  ///< where the second frame writes
-  };
-  bool laterFramesRepeatTheFirst(const float* left, const float* right, int frames, const FirstFrame& first) const;
-  /** Frames 2 on as copies of the first: its output, and its write into the lines. */
-  void repeatTheFirstFrame(float* left, float* right, int frames, uint32_t nextWrite);
+  /** A call whose frames would all repeat the first one, done as one frame and its copies; false when not so. */
+  bool repeatedOneFrame(float* left, float* right, int frames);
 
   std::atomic<double> targetTimeLeft{0.0};   ///< samples
   std::atomic<double> targetTimeRight{0.0};  ///< samples

@@ -258,10 +258,12 @@ void SynthVoices::runBank(Bank bank, std::array<std::unique_ptr<Oscillator>, kVo
     if (oscGate[i] != gateSeen[bank][i]) {
       gateSeen[bank][i] = oscGate[i];
       if (oscGate[i] == 0.0f) {
+        soundingOscillators_ -= active[bank][i];
         active[bank][i] = 0;
         oscillator.clearBuffer();
       } else {
         start(oscillator, i);
+        soundingOscillators_ += 1 - active[bank][i];
         active[bank][i] = 1;
       }
     } else if (active[bank][i] != 0) {
@@ -361,12 +363,7 @@ void SynthVoices::gatherOscillatorSums() {
   }
 }
 
-bool SynthVoices::anyOscillatorSounds() const {
-  int32_t any = 0;
-  for (const auto& bank : active)
-    for (int32_t on : bank) any |= on;
-  return any != 0;
-}
+bool SynthVoices::anyOscillatorSounds() const { return soundingOscillators_ != 0; }
 
 template <typename Sink>
 void SynthVoices::runVoiceFilter(const FilterGains& gains, int first, int count, Sink sink) {
@@ -451,8 +448,9 @@ bool SynthVoices::renderVoiceSums(int first, int count, float* sums) {
     }
     return false;
   }
-  bool still = !anyOscillatorSounds();
-  for (int i = 0; still && i < kVoiceCount; ++i) still = ampIncrement[i] == 0.0f;
+  // No ramp is +0 exactly (the update sets it so).
+  const bool still = !anyOscillatorSounds() && allHaveBits(ampIncrement.group[0].x, FloatVec4::kSize, 0.0f) &&
+                     allHaveBits(ampIncrement.group[1].x, FloatVec4::kSize, 0.0f);
   if (!still) {
     runVoiceFilter(gains, first, count, [sums](int j, const FloatVec8& out) {
       sums[j] = sum(out);

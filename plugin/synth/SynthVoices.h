@@ -182,6 +182,7 @@ class SynthVoices {
   template <typename Sink>
   void runVoiceFilter(const FilterGains& gains, int first, int count, Sink sink);
   bool anyOscillatorSounds() const;
+  int32_t soundingOscillators_ = 0;  ///< the entries of `active` that are 1
   bool atRest(const VoiceUpdateInputs& now) const;
 
   // The inputs of the last update that ran (a tick at rest with the same inputs skips it).

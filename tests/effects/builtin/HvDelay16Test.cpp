@@ -557,9 +557,12 @@ TEST_P(RepeatedFrames, GiveTheSamplesOfTheFrameByFrameLoop) {
   EXPECT_EQ(0, std::memcmp(whole.getLineLeft().data, single.getLineLeft().data, sizeof(float) * whole.getLineLength()));
   EXPECT_EQ(0, std::memcmp(whole.getLineRight().data, single.getLineRight().data, sizeof(float) * whole.getLineLength()));
   EXPECT_EQ(whole.getWritePosition(), single.getWritePosition());
-  // The copies were taken in both stretches of the constant.
+  // The copies were taken in both stretches of a finite constant (with
+  // infinities the echoes are NaN once they come round).
   EXPECT_GT(repeatedWhileSettling, 0u);
-  EXPECT_GT(whole.getRepeatedCalls(), repeatedWhileSettling);
+  if (std::isfinite(c.constant)) {
+    EXPECT_GT(whole.getRepeatedCalls(), repeatedWhileSettling);
+  }
   EXPECT_EQ(single.getRepeatedCalls(), 0u);
 }
 
@@ -569,6 +572,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RepeatCase{44100.0f, 133.0, 0.1f, 0.3f, 0.78f, 3e-18f},  // fractional delay times
                       RepeatCase{8000.0f, 499.0, 0.0f, 0.05f, 1.0f, 0.25f},    // short lines, full feedback, a loud constant
                       RepeatCase{16000.0f, 45.0, 0.0f, 0.0f, 0.0f, -1e-3f},     // no feedback
-                      RepeatCase{44100.0f, 120.0, 0.0f, 0.0f, 0.5f, 0.0f}));    // silence
+                      RepeatCase{44100.0f, 120.0, 0.0f, 0.0f, 0.5f, 0.0f},      // silence
+                      RepeatCase{44100.0f, 120.0, 0.0f, 0.0f, 0.5f, INFINITY})); // lines of infinities: the echo reads as NaN
 
 }  // namespace
