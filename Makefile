@@ -66,6 +66,7 @@ bench: build-release
 	@bash tools/install-deps.sh packages-bench.txt
 	@for b in $(RELEASE_DIR)/bench/pelkor-bench-*; do [ -x "$$b" ] && "$$b"; done
 	@bash bench/compare-sox.sh $(RELEASE_DIR)
+	@bash bench/count-instructions.sh $(RELEASE_DIR)
 
 clean:
 	rm -rf build out

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/EngineBlockRig.h"
 #include "bench/PlayingHost.h"
 #include "bench/ScratchSettings.h"
 #include "foundation/HvSystemInfo.h"
@@ -27,10 +28,10 @@ namespace {
 
 ScratchSettings scratchSettings;
 
-constexpr float kRate = 44100.0f;
-constexpr int kFrames = 512;
+using engine_block_rig::kChord;
+using engine_block_rig::kFrames;
+using engine_block_rig::kRate;
 constexpr int kTick = 32;
-constexpr int kChord[8] = {40, 52, 60, 64, 67, 72, 76, 79};
 
 using Form = SynthVoices::RenderForm;
 
@@ -119,27 +120,7 @@ void voiceTicks(benchmark::State& state, Form form) {
   reportAudioRate(state, kTick);
 }
 
-int soundingVoices(HvUniClient& plugin) {
-  int sounding = 0;
-  for (int voice = 0; voice < SynthVoices::kVoiceCount; ++voice) sounding += plugin.synthVoices->ampEnvLevel[voice] > 0.0f;
-  return sounding;
-}
-
-// The key pelkor-host holds through a render: E1 starts pattern 4, the default pattern.
-constexpr uint8_t kPatternKey = 40;
-
-void holdPatternKey(HvUniClient& plugin) {
-  VstMidiEvent on{};
-  on.type = kVstMidiType;
-  on.byteSize = sizeof(VstMidiEvent);
-  on.flags = kVstMidiEventIsRealtime;
-  on.midiData[0] = 0x90;
-  on.midiData[1] = kPatternKey;
-  on.midiData[2] = 100;
-  VstEvent* list[] = {reinterpret_cast<VstEvent*>(&on)};
-  VstEvents events{1, 0, list};
-  plugin.processEvents(&events);
-}
+using engine_block_rig::soundingVoices;
 
 enum class Sequencer { stopped, playing };
 
@@ -147,35 +128,17 @@ enum class Sequencer { stopped, playing };
 // notes, not the sequencer's) and the delay on; the synthesizer off when
 // `synthOn` is false. A playing sequencer holds the pattern key, as a render does.
 void blocks(benchmark::State& state, Form form, int voices, bool synthOn, Sequencer sequencer) {
-  playing_host::startTransport(kRate);
-  VstTimeInfo& hostTime = playing_host::hostTime;
-  auto plugin = std::make_unique<HvUniClient>(&playing_host::callback);
-  plugin->setSampleRate(kRate);
-  plugin->resume();
-  plugin->setParameter(513, synthOn ? 1.0f : 0.0f);
-  plugin->setParameter(35, 0.6f);  // the delay audible
-  plugin->setParameter(25, 0.8f);  // sustain: the chord keeps sounding
-  plugin->synthVoices->setRenderForm(form);
-  for (int i = 0; i < voices; ++i) plugin->voiceManager->noteEvent(kChord[i], 110);
-  if (sequencer == Sequencer::playing) holdPatternKey(*plugin);
-
-  std::vector<float> left(kFrames);
-  std::vector<float> right(kFrames);
-  float* outputs[2] = {left.data(), right.data()};
-  const double beatsPerBlock = kFrames * hostTime.tempo / 60.0 / kRate;
-  for (int warmUp = 0; warmUp < 20; ++warmUp) {
-    plugin->processReplacing(nullptr, outputs, kFrames);
-    hostTime.ppqPos += beatsPerBlock;
-  }
+  auto plugin = engine_block_rig::startPlugin({form, voices, synthOn, sequencer == Sequencer::playing});
+  engine_block_rig::HostBlocks host;
+  for (int warmUp = 0; warmUp < 20; ++warmUp) host.render(*plugin);
   if (synthOn && soundingVoices(*plugin) != voices) state.SkipWithError("the chord does not sound as asked");
   if (sequencer == Sequencer::playing && playing_host::noteOnsReceived == 0) {
     state.SkipWithError("the sequencer plays no note");
   }
   for (auto _ : state) {
-    plugin->processReplacing(nullptr, outputs, kFrames);
-    hostTime.ppqPos += beatsPerBlock;
-    benchmark::DoNotOptimize(left.data());
-    benchmark::DoNotOptimize(right.data());
+    host.render(*plugin);
+    benchmark::DoNotOptimize(host.left());
+    benchmark::DoNotOptimize(host.right());
   }
   reportAudioRate(state, kFrames);
   state.counters["voices"] = synthOn ? soundingVoices(*plugin) : 0;
