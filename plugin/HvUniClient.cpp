@@ -181,10 +181,6 @@ ControlDescriptor* HvUniClient::descriptorOf(int tag) const {
   return descriptorByTag_[static_cast<std::size_t>(tag)];
 }
 
-ParameterRecord& HvUniClient::record(int index) {
-  return records_[static_cast<std::size_t>(std::clamp(index, 0, kParameterIndexCount - 1))];
-}
-
 const PageSwitch* HvUniClient::pageSwitchOf(int index) const {
   for (std::size_t i = 0; i < kPageSwitchIndices.size(); ++i) {
     if (kPageSwitchIndices[i] == index) return &pageSwitches_[i];

@@ -14,6 +14,7 @@
 // own place; the parameter entry's cases are registered per group in the
 // same way (ParameterCases*.cpp).
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -338,8 +339,10 @@ class HvUniClient : public HvAligned, public HvPluginBase, public ParameterSink,
 
   /** The descriptor of index `tag`, or null (inert indices, 551, out of range). */
   ControlDescriptor* descriptorOf(int tag) const;
-  /** The record of internal index `index` (0..585; other indices give the record of 0). */
-  ParameterRecord& record(int index);
+  /** The record of internal index `index` (0..585; other indices give the nearest end's). Inline: each tick reads about twenty. */
+  ParameterRecord& record(int index) {
+    return records_[static_cast<std::size_t>(std::clamp(index, 0, kParameterIndexCount - 1))];
+  }
   /** The page switch of `index` (one of kPageSwitchIndices), or null. */
   const PageSwitch* pageSwitchOf(int index) const;
   /** The parameter entry's table of cases. */

@@ -30,15 +30,6 @@ void RandomTargets::init() {
   for (std::size_t k = 0; k < entries.size(); ++k) entries[k] = &values[k];
 }
 
-void RandomTargets::store(float choice, float magnitude) {
-  float* target = entries[static_cast<std::size_t>(clampIndex(choice, kCount))];
-  if (target != nullptr) *target = magnitude;
-}
-
-float RandomTargets::value(int choice) const {
-  return values[static_cast<std::size_t>(clampIndex(choice, kCount))];
-}
-
 void ChangeCaches::reset() {
   for (std::atomic<float>& input : inputs) input.store(kNotYetSeen, std::memory_order_relaxed);
 }

@@ -103,9 +103,12 @@ class RandomTargets {
   /** Every value 0.0; entry k points at value k. */
   void init();
   /** Stores `magnitude` into the target of lane choice trunc(`choice`), held to 0..17 (NaN: 0). */
-  void store(float choice, float magnitude);
+  void store(float choice, float magnitude) {
+    float* target = entries[static_cast<std::size_t>(clampIndex(choice, kCount))];
+    if (target != nullptr) *target = magnitude;
+  }
   /** The value of target `choice` (held to 0..17). */
-  float value(int choice) const;
+  float value(int choice) const { return values[static_cast<std::size_t>(clampIndex(choice, kCount))]; }
 
   std::array<float, kCount> values{};
   std::array<float*, kCount> entries{};

@@ -9,14 +9,6 @@ namespace {
 constexpr float kLastStep = static_cast<float>(kGroupSteps - 1);
 }  // namespace
 
-int LaneGroupPlayback::loopBarHandler(float pattern) const {
-  if (loopBar_ == nullptr) return -1;
-  const int handler = truncToInt(pattern);
-  // A pattern beyond the container's handlers (only a file can give one)
-  // loops over the whole row rather than some other pattern's zone.
-  return handler >= 0 && handler < loopBar_->getHandlerCount() ? handler : -1;
-}
-
 void LaneGroupPlayback::readZone(int handler) {
   zoneLow = 0.0f;
   zoneHigh = kLastStep;
@@ -29,10 +21,9 @@ void LaneGroupPlayback::readZone(int handler) {
 
 void LaneGroupPlayback::pointLoopBarAt(int pattern) {
   if (loopBar_ == nullptr || pattern < 0 || pattern >= loopBar_->getHandlerCount()) return;
-  // Stored only when they change: each store is a full fence on the audio thread.
-  if (loopBar_->getEditIndex() != pattern) loopBar_->setEditIndex(pattern);
-  if (loopBar_->getCurrentIndex() != pattern) loopBar_->setCurrentIndex(pattern);
+  pointLoopBarAtHandler(pattern);
 }
+
 
 void LaneGroupPlayback::recompute() {
   loopWidth = loopEnd - loopStart;
@@ -42,13 +33,7 @@ void LaneGroupPlayback::recompute() {
   candidates_.randomPosition = randomMagnitude * length;
 }
 
-void LaneGroupPlayback::evaluate(const LaneGroupInputs& in) {
-  const int handler = loopBarHandler(in.pattern);
-  pointLoopBarAt(handler);
-  const PositionInputs inputs{in.stepCount, playbackMode_.derivedValue(), in.loopBarMode, in.globalPlayPosition};
-  // The step count moves on about once in 170 ticks; between its moves the
-  // group's fields and its candidates stay as the last evaluation left them.
-  if (evaluatedOnce_ && inputs == evaluatedInputs_) return;
+void LaneGroupPlayback::evaluateAnew(const LaneGroupInputs& in, const PositionInputs& inputs, int handler) {
   evaluatedOnce_ = true;
   evaluatedInputs_ = inputs;
   // The zone acts only when the step count moves on, which evaluates.

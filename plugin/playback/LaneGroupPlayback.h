@@ -84,9 +84,13 @@ class LaneGroupPlayback {
 
   /** The loop-bar handler of `pattern`, −1 without a loop bar or beyond its handlers. */
   int loopBarHandler(float pattern) const;
+  /** Edit and current index := `handler` (one of the loop bar's), each stored only when it changes. */
+  void pointLoopBarAtHandler(int handler);
   /** Zone 0 of the current handler, or the whole row for `handler` −1. */
   void readZone(int handler);
   void recompute();
+  /** The latch and the position for `inputs`, remembered as the last evaluated. */
+  void evaluateAnew(const LaneGroupInputs& in, const PositionInputs& inputs, int handler);
   void latchLoop(const LaneGroupInputs& in);
   void choosePosition(const LaneGroupInputs& in, float playbackMode);
 
@@ -96,3 +100,30 @@ class LaneGroupPlayback {
   PositionInputs evaluatedInputs_;
   bool evaluatedOnce_ = false;
 };
+
+// Twelve groups evaluate every tick, nearly always with the inputs of the
+// last: the pointing and the comparison are inline.
+
+inline int LaneGroupPlayback::loopBarHandler(float pattern) const {
+  if (loopBar_ == nullptr) return -1;
+  const int handler = truncToInt(pattern);
+  // A pattern beyond the container's handlers (only a file can give one)
+  // loops over the whole row rather than some other pattern's zone.
+  return handler >= 0 && handler < loopBar_->getHandlerCount() ? handler : -1;
+}
+
+inline void LaneGroupPlayback::pointLoopBarAtHandler(int handler) {
+  // Stored only when they change: each store is a full fence on the audio thread.
+  if (loopBar_->getEditIndex() != handler) loopBar_->setEditIndex(handler);
+  if (loopBar_->getCurrentIndex() != handler) loopBar_->setCurrentIndex(handler);
+}
+
+inline void LaneGroupPlayback::evaluate(const LaneGroupInputs& in) {
+  const int handler = loopBarHandler(in.pattern);
+  if (handler >= 0) pointLoopBarAtHandler(handler);
+  const PositionInputs inputs{in.stepCount, playbackMode_.derivedValue(), in.loopBarMode, in.globalPlayPosition};
+  // The step count moves on about once in 170 ticks; between its moves the
+  // group's fields and its candidates stay as the last evaluation left them.
+  if (evaluatedOnce_ && inputs == evaluatedInputs_) return;
+  evaluateAnew(in, inputs, handler);
+}

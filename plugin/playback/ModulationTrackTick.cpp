@@ -15,7 +15,7 @@ uint8_t byteOf(float value, int last) { return static_cast<uint8_t>(clampIndex(v
 
 }  // namespace
 
-void ModulationTracks::evaluate(ModulationTrack& t, const ModulationTickInputs& in, std::size_t k) {
+void ModulationTracks::evaluate(ModulationTrack& t, const ModulationTickInputs& in, float patternRow, std::size_t k) {
   LaneGroupInputs group;
   group.stepCount = in.stepCount;
   group.pattern = in.pattern;
@@ -27,7 +27,7 @@ void ModulationTracks::evaluate(ModulationTrack& t, const ModulationTickInputs& 
   t.range.set(t.playback.rangeFrom, t.playback.rangeTo);
   t.ownLoop.set(t.playback.loopStart, t.playback.loopEnd);
 
-  t.modLane.setRowPosition(static_cast<float>(clampIndex(in.pattern, kLanePatterns)));
+  t.modLane.setRowPosition(patternRow);
   // Only the step played is read: the display refresh copies the rows it shows.
   float v = t.modLane.currentRowValue(clampIndex(t.playback.playPosition, kLaneSteps));
   // A step from a file may be NaN, which never equals the value seen before:
@@ -49,7 +49,8 @@ void ModulationTracks::evaluate(ModulationTrack& t, const ModulationTickInputs& 
 }
 
 void ModulationTracks::run(const ModulationTickInputs& in, ModulationOutput& out) {
-  for (std::size_t k = 0; k < tracks_.size(); ++k) evaluate(tracks_[k], in, k);
+  const auto patternRow = static_cast<float>(clampIndex(in.pattern, kLanePatterns));
+  for (std::size_t k = 0; k < tracks_.size(); ++k) evaluate(tracks_[k], in, patternRow, k);
 
   for (std::size_t k = 0; k < tracks_.size(); ++k) {
     internalValues[k] = in.muteFactor * tracks_[k].heldValue;

@@ -130,7 +130,7 @@ class ModulationTracks {
   std::array<float, kModulationTrackCount> positionPixels{};
 
  private:
-  void evaluate(ModulationTrack& t, const ModulationTickInputs& in, std::size_t k);
+  void evaluate(ModulationTrack& t, const ModulationTickInputs& in, float patternRow, std::size_t k);
 
   TrackAndDisplayLanes& lanes_;
   std::array<ModulationTrack, kModulationTrackCount> tracks_;
