@@ -94,15 +94,20 @@ inline bool spanHolds(const float* line, uint32_t length, uint32_t start, Count 
          allHaveBits(line, static_cast<int>(count - before), value);
 }
 
+// Both lines at once, as their spans go round at the same place.
 template <typename Count>
-inline void fillSpan(float* line, uint32_t length, uint32_t start, Count count, float value) {
+inline void fillSpans(float* left, float* right, uint32_t length, uint32_t start, Count count, float leftValue,
+                      float rightValue) {
   if (start + count <= length) {
-    fillFloats(line + start, count, value);
+    fillFloats(left + start, count, leftValue);
+    fillFloats(right + start, count, rightValue);
     return;
   }
   const uint32_t before = length - start;
-  fillFloats(line + start, static_cast<int>(before), value);
-  fillFloats(line, static_cast<int>(count - before), value);
+  fillFloats(left + start, static_cast<int>(before), leftValue);
+  fillFloats(left, static_cast<int>(count - before), leftValue);
+  fillFloats(right + start, static_cast<int>(before), rightValue);
+  fillFloats(right, static_cast<int>(count - before), rightValue);
 }
 
 // A position below twice the length, taken back into the line (no division: this runs on every call).
@@ -233,8 +238,7 @@ bool HvDelay16::repeatedOneFrameFor(float* left, float* right, Frames frameCount
             delayFrame(pairAt(left, right, 0), lineLeft.data, lineRight.data, last, reads, write,
                        bothLanes(static_cast<double>(feedback.load(std::memory_order_relaxed))), bothLanes(dry),
                        bothLanes(mix)));
-  fillSpan(lineLeft.data, length, write, count, lineLeft.data[write]);
-  fillSpan(lineRight.data, length, write, count, lineRight.data[write]);
+  fillSpans(lineLeft.data, lineRight.data, length, write, count, lineLeft.data[write], lineRight.data[write]);
   fillFloats(left, frames, left[0]);
   fillFloats(right, frames, right[0]);
   const uint32_t nextWrite = wrapped(write + count, length);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <type_traits>
 
 #include "effects/base/HvEffect.h"
 #include "foundation/FloatRuns.h"
@@ -94,8 +95,16 @@ void EngineBlock::mixVoices(int at, int first, int count) {
   const float panRight = relaxedLoad(inputs.panRightGain);
   if (oneSum) {
     const float y = softClip(sums[0]);
-    fillFloats(mixBufferLeft.data() + at, count, y * panLeft);
-    fillFloats(mixBufferRight.data() + at, count, y * panRight);
+    // A whole tick's run is the common one: with its length known the fill unrolls.
+    const auto fill = [&](auto samples) {
+      fillFloats(mixBufferLeft.data() + at, samples, y * panLeft);
+      fillFloats(mixBufferRight.data() + at, samples, y * panRight);
+    };
+    if (count == kMixBufferSize) {
+      fill(std::integral_constant<int, kMixBufferSize>{});
+    } else {
+      fill(count);
+    }
     return;
   }
   for (int k = 0; k < count; ++k) {

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "effects/base/HvEffect.h"
 #include "foundation/FloatRuns.h"
@@ -460,7 +461,11 @@ bool SynthVoices::renderVoiceSums(int first, int count, float* sums) {
   }
   // Found at rest before, with no update and the same gains since: the same sample again.
   if (restingSumValid_ && gains == restingGains_) {
-    fillFloats(sums, count, restingSum_);
+    if (count == kTickLength) {
+      fillFloats(sums, std::integral_constant<int, kTickLength>{}, restingSum_);  // unrolled
+    } else {
+      fillFloats(sums, count, restingSum_);
+    }
     return true;
   }
   const VoiceFilterState before{ampValue, stage1, stage2, stage3, feedback, band, low, lowPrevious};
