@@ -7,7 +7,8 @@
 // sounding, and with the synthesizer off (the sequencer's MIDI only), the
 // sequencer stopped and playing the default pattern. Each reports seconds
 // of audio per CPU second; the program ends with the banks' gain over the
-// reference and the silent synthesizer's cost over the synthesizer off.
+// reference and the silent synthesizer's cost over the synthesizer off,
+// also timed in turns with it (bench/RestOverOff.h).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -18,6 +19,7 @@
 
 #include "bench/EngineBlockRig.h"
 #include "bench/PlayingHost.h"
+#include "bench/RestOverOff.h"
 #include "bench/ScratchSettings.h"
 #include "foundation/HvSystemInfo.h"
 #include "plugin/HvUniClient.h"
@@ -202,6 +204,9 @@ int main(int argc, char** argv) {
                 "costing %.2fx the off block\n",
                 off->second, 1e6 / (off->second * kTicksPerSecond), silent->second, off->second / silent->second);
   }
+  const rest_over_off::Ratio inTurns = rest_over_off::measure(1000);
+  std::printf("on with no voice over off, the two timed in turns: %.2fx (median of 1000 rounds; fastest turns %.2fx)\n",
+              inTurns.median, inTurns.fastest);
   const auto playing = reporter.rates.find("BlockSynthOffPlaying");
   if (playing != reporter.rates.end()) {
     std::printf("synthesizer off, the default pattern playing: %.1f audio s per CPU s (%.2f us per control tick)\n",

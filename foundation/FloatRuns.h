@@ -6,6 +6,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace float_runs_detail {
 using Four = uint32_t __attribute__((vector_size(16)));
@@ -13,6 +16,14 @@ inline Four fourAt(const float* values) {
   Four four;
   std::memcpy(&four, values, sizeof four);
   return four;
+}
+// Whether no bit of `four` is set, in one compare and mask where SSE2 has them.
+inline bool noBitSet(Four four) {
+#if defined(__SSE2__)
+  return _mm_movemask_epi8(_mm_cmpeq_epi32(std::bit_cast<__m128i>(four), _mm_setzero_si128())) == 0xFFFF;
+#else
+  return ((four[0] | four[1]) | (four[2] | four[3])) == 0;
+#endif
 }
 }  // namespace float_runs_detail
 
@@ -52,5 +63,5 @@ inline bool allHaveBits(const float* values, int count, float value) {
   if (i + 4 <= count) differ |= fourAt(values + i) ^ wanted;
   // The last four, overlapping ones already compared.
   differ |= fourAt(values + count - 4) ^ wanted;
-  return ((differ[0] | differ[1]) | (differ[2] | differ[3])) == 0;
+  return float_runs_detail::noBitSet(differ);
 }

@@ -60,6 +60,13 @@ inline BehindReads readsBehind(DoublePair time, uint32_t writePosition, uint32_t
   return reads;
 }
 
+// The soft-clipped sample with feedback that a frame writes into the lines, as floats.
+inline FloatPair lineWrite(DoublePair input, DoublePair last, DoublePair feedback) {
+  const DoublePair x = roundedToFloats(input + feedback * last);
+  const DoublePair curve = roundedToFloats(bothLanes(1.0) - bothLanes(0.25) * magnitudes(x));
+  return __builtin_convertvector(x * curve + bothLanes(kDenormalOffset), FloatPair);
+}
+
 // Both channels of one frame, side by side: the soft-clipped write with
 // feedback at `writePosition`, the interpolated read each channel's own time
 // back, and the dry/wet output. `last` holds each channel's own previous
@@ -67,9 +74,9 @@ inline BehindReads readsBehind(DoublePair time, uint32_t writePosition, uint32_t
 inline DoublePair delayFrame(DoublePair input, float* lineLeft, float* lineRight, DoublePair& last,
                              const BehindReads& reads, uint32_t writePosition, DoublePair feedback, DoublePair dry,
                              DoublePair wet) {
-  const DoublePair x = roundedToFloats(input + feedback * last);
-  const DoublePair curve = roundedToFloats(bothLanes(1.0) - bothLanes(0.25) * magnitudes(x));
-  storePair(lineLeft, lineRight, writePosition, x * curve + bothLanes(kDenormalOffset));
+  const FloatPair written = lineWrite(input, last, feedback);
+  lineLeft[writePosition] = written[0];
+  lineRight[writePosition] = written[1];
   // The weight belongs to the later sample: at fraction 0 the read is the later one.
   const DoublePair a = {static_cast<double>(lineLeft[reads.earlier[0]]), static_cast<double>(lineRight[reads.earlier[1]])};
   const DoublePair b = {static_cast<double>(lineLeft[reads.later[0]]), static_cast<double>(lineRight[reads.later[1]])};
@@ -96,8 +103,8 @@ inline bool spanHolds(const float* line, uint32_t length, uint32_t start, Count 
 
 // Both lines at once, as their spans go round at the same place.
 template <typename Count>
-inline void fillSpans(float* left, float* right, uint32_t length, uint32_t start, Count count, float leftValue,
-                      float rightValue) {
+[[gnu::always_inline]] inline void fillSpans(float* left, float* right, uint32_t length, uint32_t start,
+                                             Count count, float leftValue, float rightValue) {
   if (start + count <= length) {
     fillFloats(left + start, count, leftValue);
     fillFloats(right + start, count, rightValue);
@@ -118,6 +125,8 @@ uint32_t wrapped(uint32_t position, uint32_t length) { return position >= length
 // frame, and rounding can put each frame's whole part, and the first one's,
 // one sample off either way.
 constexpr uint32_t kReadSlack = 2;
+
+constexpr uint32_t kFloatsPerCacheLine = 16;
 
 }  // namespace
 
@@ -183,6 +192,8 @@ void HvDelay16::process(float* left, float* right, int frames) {
   currentTimeRight = timeRight;
   currentMix = mix;
   writePosition = write;
+  writtenLeft.addUnknown(static_cast<uint32_t>(frames));
+  writtenRight.addUnknown(static_cast<uint32_t>(frames));
   lastLeft = static_cast<float>(last[0]);
   lastRight = static_cast<float>(last[1]);
 }
@@ -191,7 +202,8 @@ void HvDelay16::process(float* left, float* right, int frames) {
 // leaves a constant of the order of 1e-18 through its filters' offsets)
 // repeats one frame: with every glide at its target and the lines holding
 // the echo that fed back last wherever this call's frames read, each frame
-// reads that echo again, feeds it back, writes what the first one wrote and
+// reads that echo again (an interpolation between two copies of a plain
+// value gives the value), feeds it back, writes what the first one wrote and
 // answers the first one's output. The first frame is worked out as the
 // frame-by-frame loop does; the others are its copies, bit for bit.
 bool HvDelay16::repeatedOneFrame(float* left, float* right, int frames) {
@@ -221,33 +233,56 @@ bool HvDelay16::repeatedOneFrameFor(float* left, float* right, Frames frameCount
   const uint32_t span = count + 2 * kReadSlack;
   if (span + count > length) return false;
   const float* const lines[2] = {lineLeft.data, lineRight.data};
+  WrittenRuns* const written[2] = {&writtenLeft, &writtenRight};
   const float echoes[2] = {lastLeft, lastRight};
+  bool linesRead = false;
   for (int lane = 0; lane < 2; ++lane) {
     const uint32_t start = wrapped(reads.earlier[lane] + length - (kReadSlack - 1), length);
     const uint32_t ahead = wrapped(start + length - write, length);
     if (ahead < count || ahead + span > length) return false;
-    // The next call reads on from here: have its samples on the way while this one runs.
-    __builtin_prefetch(lines[lane] + wrapped(start + span, length));
-    __builtin_prefetch(lines[lane] + wrapped(start + span + count, length));
-    if (!spanHolds(lines[lane], length, start, span, echoes[lane])) return false;
+    // The sample `ahead` past the write position was written `length - ahead` writes ago.
+    const uint32_t oldest = length - ahead;
+    switch (written[lane]->holds(oldest - (span - 1), oldest, echoes[lane])) {
+      case WrittenRuns::Answer::held:
+        break;
+      case WrittenRuns::Answer::notHeld:
+        return false;
+      case WrittenRuns::Answer::unknown:
+        if (!spanHolds(lines[lane], length, start, span, echoes[lane])) return false;
+        linesRead = true;
+        break;
+    }
   }
 
-  DoublePair last = {static_cast<double>(lastLeft), static_cast<double>(lastRight)};
+  const DoublePair last = {static_cast<double>(lastLeft), static_cast<double>(lastRight)};
+  const DoublePair input = pairAt(left, right, 0);
+  const FloatPair sample =
+      lineWrite(input, last, bothLanes(static_cast<double>(feedback.load(std::memory_order_relaxed))));
   const double dry = static_cast<double>(static_cast<float>(1.0 - mix));
-  storePair(left, right, 0,
-            delayFrame(pairAt(left, right, 0), lineLeft.data, lineRight.data, last, reads, write,
-                       bothLanes(static_cast<double>(feedback.load(std::memory_order_relaxed))), bothLanes(dry),
-                       bothLanes(mix)));
-  fillSpans(lineLeft.data, lineRight.data, length, write, count, lineLeft.data[write], lineRight.data[write]);
+  storePair(left, right, 0, input * bothLanes(dry) + last * bothLanes(mix));
+  // Lines that hold this sample throughout stay as they are.
+  if (!writtenLeft.latestHold(sample[0], length) || !writtenRight.latestHold(sample[1], length)) {
+    fillSpans(lineLeft.data, lineRight.data, length, write, count, sample[0], sample[1]);
+  }
+  // The samples two calls on are the next to be written and have long left the cache: they are fetched while the
+  // engine runs its next tick.
+  if (4 * count <= length) {
+    for (uint32_t ahead = 2 * count; ahead < 4 * count; ahead += kFloatsPerCacheLine) {
+      __builtin_prefetch(lineLeft.data + wrapped(write + ahead, length), 1);
+      __builtin_prefetch(lineRight.data + wrapped(write + ahead, length), 1);
+    }
+  }
+  writtenLeft.add(sample[0], count);
+  writtenRight.add(sample[1], count);
   fillFloats(left, frames, left[0]);
   fillFloats(right, frames, right[0]);
-  const uint32_t nextWrite = wrapped(write + count, length);
 
   currentTimeLeft = timeLeft;
   currentTimeRight = timeRight;
   currentMix = mix;
-  writePosition = nextWrite;
+  writePosition = wrapped(write + count, length);
   ++repeatedCalls;
+  recordedCalls += !linesRead;
   return true;
 }
 
@@ -340,6 +375,9 @@ void HvDelay16::applyLineLength() {
     std::fill(lineRight.data, lineRight.data + length, 0.0f);
   }
   lineLength = length;
+  // Counted back from the write position, a line of another length holds other samples.
+  writtenLeft.clear();
+  writtenRight.clear();
   lineLeft.size = static_cast<int>(length);
   lineRight.size = static_cast<int>(length);
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "effects/base/HvEffect.h"
+#include "effects/builtin/WrittenRuns.h"
 #include "foundation/HvBPMChangeInterface.h"
 #include "foundation/SampleBuffer.h"
 
@@ -84,6 +85,8 @@ class HvDelay16 : public HvEffect, public HvBPMChangeInterface {
   uint32_t getWritePosition() const { return writePosition; }
   /** Calls whose later frames were copies of the first (see process). */
   uint64_t getRepeatedCalls() const { return repeatedCalls; }
+  /** Of those, the calls that knew from the record of their writes what the lines hold where they read. */
+  uint64_t getRecordedCalls() const { return recordedCalls; }
   /** Floats allocated per line: what the longest beat of the current rate needs. */
   int getLineCapacity() const { return lineLeft.capacity; }
   /** The longest line length the delay has used so far (the constructor's length plus one at first). */
@@ -121,5 +124,8 @@ class HvDelay16 : public HvEffect, public HvBPMChangeInterface {
   // far as the tempo asked; growing past it clears the lines.
   uint32_t logicalCapacity = 0;
   uint64_t repeatedCalls = 0;
+  uint64_t recordedCalls = 0;
+  WrittenRuns writtenLeft;  ///< each line's latest writes, for the repeated calls
+  WrittenRuns writtenRight;
   float linesSizedForRate = 0.0f;  ///< the sample rate the lines were last sized (or tried) for
 };

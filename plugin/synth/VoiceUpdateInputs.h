@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "foundation/HvSystemInfo.h"
+#include "foundation/SameBits.h"
 #include "plugin/synth/HvSimpleMidiManager.h"
 #include "plugin/synth/SynthInputs.h"
 
@@ -63,7 +64,7 @@ struct VoiceUpdateInputs {
   }
 
   /** The same bits throughout (a NaN equals itself, 0 and −0 differ). */
-  bool operator==(const VoiceUpdateInputs& other) const { return std::memcmp(this, &other, sizeof *this) == 0; }
+  bool operator==(const VoiceUpdateInputs& other) const { return sameBits(*this, other); }
 };
 static_assert(sizeof(VoiceUpdateInputs) == (18 + 2 * VoiceUpdateInputs::kVoiceCount) * sizeof(float),
               "compared as bytes: no padding");

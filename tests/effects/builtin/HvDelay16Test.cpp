@@ -495,7 +495,8 @@ TEST_F(DelayFixture, DecayingEchoesNeverTurnSubnormal) {
 // The copies must be what the frame-by-frame loop gives: the same delay run
 // one frame per call, which never copies, must match it bit for bit through
 // a long stretch of a constant input (the lines settling towards their fixed
-// point), a burst, glides of the mix and the times, and the constant again.
+// point), a burst, glides of the mix and the times, the constant again, and
+// a new tempo that changes the lines' length.
 struct RepeatCase {
   float rate;
   double bpm;
@@ -554,6 +555,12 @@ TEST_P(RepeatedFrames, GiveTheSamplesOfTheFrameByFrameLoop) {
     delay->setParameter(0, c.timeRight);
   }
   runTicks(constantTicks, false);
+  const uint64_t recordedBeforeTheTempoChange = whole.getRecordedCalls();
+  // A new tempo gives the lines another length: the record of their writes no longer tells where they read.
+  context.setTempo(c.bpm * 1.5);
+  whole.bpmChanged();
+  single.bpmChanged();
+  runTicks(constantTicks, false);
   EXPECT_EQ(0, std::memcmp(whole.getLineLeft().data, single.getLineLeft().data, sizeof(float) * whole.getLineLength()));
   EXPECT_EQ(0, std::memcmp(whole.getLineRight().data, single.getLineRight().data, sizeof(float) * whole.getLineLength()));
   EXPECT_EQ(whole.getWritePosition(), single.getWritePosition());
@@ -562,6 +569,9 @@ TEST_P(RepeatedFrames, GiveTheSamplesOfTheFrameByFrameLoop) {
   EXPECT_GT(repeatedWhileSettling, 0u);
   if (std::isfinite(c.constant)) {
     EXPECT_GT(whole.getRepeatedCalls(), repeatedWhileSettling);
+    // Most of them knew what the lines hold from the record of their writes, before the new tempo and after.
+    EXPECT_GT(recordedBeforeTheTempoChange, whole.getRepeatedCalls() / 4);
+    EXPECT_GT(whole.getRecordedCalls(), recordedBeforeTheTempoChange);
   }
   EXPECT_EQ(single.getRepeatedCalls(), 0u);
 }
