@@ -207,20 +207,29 @@ void HvDelay16::process(float* left, float* right, int frames) {
 // answers the first one's output. The first frame is worked out as the
 // frame-by-frame loop does; the others are its copies, bit for bit.
 bool HvDelay16::repeatedOneFrame(float* left, float* right, int frames) {
+  if (!allHaveBits(left, frames, left[0]) || !allHaveBits(right, frames, right[0])) return false;
+  float outLeft = left[0];
+  float outRight = right[0];
+  if (!processHeldRun(outLeft, outRight, frames)) return false;
+  fillFloats(left, frames, outLeft);
+  fillFloats(right, frames, outRight);
+  return true;
+}
+
+bool HvDelay16::processHeldRun(float& left, float& right, int frames) {
+  if (frames < 2 || lineLength == 0) return false;
   // The engine's calls are a control tick long: with the count known, the runs of samples unroll.
   constexpr int kTickFrames = 32;
-  if (frames == kTickFrames) return repeatedOneFrameFor(left, right, std::integral_constant<int, kTickFrames>{});
-  return repeatedOneFrameFor(left, right, frames);
+  if (frames == kTickFrames) return repeatedFrame(left, right, std::integral_constant<int, kTickFrames>{});
+  return repeatedFrame(left, right, frames);
 }
 
 template <typename Frames>
-bool HvDelay16::repeatedOneFrameFor(float* left, float* right, Frames frameCount) {
-  const int frames = frameCount;
+bool HvDelay16::repeatedFrame(float& left, float& right, Frames frameCount) {
   if (timeStepLeft != 0.0 || timeStepRight != 0.0 || mixStep != 0.0) return false;
   if (!plainEcho(lastLeft) || !plainEcho(lastRight)) return false;
-  if (!allHaveBits(left, frames, left[0]) || !allHaveBits(right, frames, right[0])) return false;
   const uint32_t length = lineLength;
-  const auto count = static_cast<uint32_t>(frames);
+  const auto count = static_cast<uint32_t>(static_cast<int>(frameCount));
   const uint32_t write = writePosition;
   // Every glide step is 0: each frame's add leaves what the first one's gives.
   const double timeLeft = currentTimeLeft + timeStepLeft;
@@ -255,14 +264,14 @@ bool HvDelay16::repeatedOneFrameFor(float* left, float* right, Frames frameCount
   }
 
   const DoublePair last = {static_cast<double>(lastLeft), static_cast<double>(lastRight)};
-  const DoublePair input = pairAt(left, right, 0);
+  const DoublePair input = {static_cast<double>(left), static_cast<double>(right)};
   const FloatPair sample =
       lineWrite(input, last, bothLanes(static_cast<double>(feedback.load(std::memory_order_relaxed))));
   const double dry = static_cast<double>(static_cast<float>(1.0 - mix));
-  storePair(left, right, 0, input * bothLanes(dry) + last * bothLanes(mix));
+  const FloatPair output = __builtin_convertvector(input * bothLanes(dry) + last * bothLanes(mix), FloatPair);
   // Lines that hold this sample throughout stay as they are.
   if (!writtenLeft.latestHold(sample[0], length) || !writtenRight.latestHold(sample[1], length)) {
-    fillSpans(lineLeft.data, lineRight.data, length, write, count, sample[0], sample[1]);
+    fillSpans(lineLeft.data, lineRight.data, length, write, frameCount, sample[0], sample[1]);
   }
   // The samples two calls on are the next to be written and have long left the cache: they are fetched while the
   // engine runs its next tick.
@@ -274,8 +283,8 @@ bool HvDelay16::repeatedOneFrameFor(float* left, float* right, Frames frameCount
   }
   writtenLeft.add(sample[0], count);
   writtenRight.add(sample[1], count);
-  fillFloats(left, frames, left[0]);
-  fillFloats(right, frames, right[0]);
+  left = output[0];
+  right = output[1];
 
   currentTimeLeft = timeLeft;
   currentTimeRight = timeRight;

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "effects/base/HeldRunProcessing.h"
 #include "effects/base/HvEffect.h"
 #include "effects/builtin/WrittenRuns.h"
 #include "foundation/HvBPMChangeInterface.h"
@@ -27,7 +28,7 @@
  * atomic targets. A sample-rate change runs off the audio thread with no
  * process call under way.
  */
-class HvDelay16 : public HvEffect, public HvBPMChangeInterface {
+class HvDelay16 : public HvEffect, public HvBPMChangeInterface, public HeldRunProcessing {
  public:
   static constexpr int kParameterCount = 3;
   static constexpr int kMaxSixteenths = 16;
@@ -48,6 +49,8 @@ class HvDelay16 : public HvEffect, public HvBPMChangeInterface {
    * repeat its first one (a settled delay fed a constant) copies that frame.
    */
   void process(float* left, float* right, int frames) override;
+  /** A run of one frame repeated, taken when the output would repeat one frame too (see process); never below 2 frames. */
+  bool processHeldRun(float& left, float& right, int frames) override;
   /** Index 0 or 1: the target time from v held in 0..1 (NaN as 0); index 2: the feedback. The value itself is stored as given. */
   void setParameter(int index, float value) override;
   /** Nothing: the lines keep their content. */
@@ -101,8 +104,9 @@ class HvDelay16 : public HvEffect, public HvBPMChangeInterface {
 
   /** A call whose frames would all repeat the first one, done as one frame and its copies; false when not so. */
   bool repeatedOneFrame(float* left, float* right, int frames);
+  /** The frame (`left`, `right`) `frames` times over, answered with the one output frame; false when not so. */
   template <typename Frames>
-  bool repeatedOneFrameFor(float* left, float* right, Frames frames);
+  bool repeatedFrame(float& left, float& right, Frames frames);
 
   std::atomic<double> targetTimeLeft{0.0};   ///< samples
   std::atomic<double> targetTimeRight{0.0};  ///< samples

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "effects/base/HeldRunProcessing.h"
 #include "effects/base/HvEffect.h"
 #include "foundation/FloatRuns.h"
 #include "foundation/HvBPMChangeInterface.h"
@@ -27,7 +28,8 @@ float relaxedLoad(const std::atomic<float>& value) { return value.load(std::memo
 
 }  // namespace
 
-EngineBlock::EngineBlock(const EngineBlockParts& parts) : parts_(parts) {}
+EngineBlock::EngineBlock(const EngineBlockParts& parts)
+    : parts_(parts), delayHeldRuns_(dynamic_cast<HeldRunProcessing*>(parts.delay)) {}
 
 void EngineBlock::writeSilence(float** outputs, int frames) {
   if (outputs == nullptr || frames <= 0) return;
@@ -66,6 +68,7 @@ void EngineBlock::run(float** outputs, int frames) {
     if (synthOn()) {
       mixVoices(mixBufferFill, context.tickCounter, run);
     } else {
+      writeOutHeldMix();
       std::fill(mixBufferLeft.begin() + mixBufferFill, mixBufferLeft.begin() + mixBufferFill + run, 0.0f);
       std::fill(mixBufferRight.begin() + mixBufferFill, mixBufferRight.begin() + mixBufferFill + run, 0.0f);
     }
@@ -95,18 +98,19 @@ void EngineBlock::mixVoices(int at, int first, int count) {
   const float panRight = relaxedLoad(inputs.panRightGain);
   if (oneSum) {
     const float y = softClip(sums[0]);
-    // A whole tick's run is the common one: with its length known the fill unrolls.
-    const auto fill = [&](auto samples) {
-      fillFloats(mixBufferLeft.data() + at, samples, y * panLeft);
-      fillFloats(mixBufferRight.data() + at, samples, y * panRight);
-    };
-    if (count == kMixBufferSize) {
-      fill(std::integral_constant<int, kMixBufferSize>{});
-    } else {
-      fill(count);
+    if (at == 0) {
+      // Kept as one frame: the delay may take it so, and the host's buffers get it written out.
+      mixHeld_ = true;
+      heldLeft_ = y * panLeft;
+      heldRight_ = y * panRight;
+      return;
     }
+    writeOutHeldMix();
+    fillFloats(mixBufferLeft.data() + at, count, y * panLeft);
+    fillFloats(mixBufferRight.data() + at, count, y * panRight);
     return;
   }
+  writeOutHeldMix();
   for (int k = 0; k < count; ++k) {
     const float y = softClip(sums[k]);
     mixBufferLeft[at + k] = y * panLeft;
@@ -114,10 +118,38 @@ void EngineBlock::mixVoices(int at, int first, int count) {
   }
 }
 
+void EngineBlock::writeOutHeldMix() {
+  if (!mixHeld_) return;
+  fillFloats(mixBufferLeft.data(), mixBufferFill, heldLeft_);
+  fillFloats(mixBufferRight.data(), mixBufferFill, heldRight_);
+  mixHeld_ = false;
+}
+
 void EngineBlock::flush(float** outputs, int sample) {
   const int n = mixBufferFill;
   if (n <= 0) return;
-  if (parts_.delay != nullptr && synthOn()) parts_.delay->process(mixBufferLeft.data(), mixBufferRight.data(), n);
+  const bool delayOn = parts_.delay != nullptr && synthOn();
+  if (mixHeld_) {
+    float left = heldLeft_;
+    float right = heldRight_;
+    if (!delayOn || (delayHeldRuns_ != nullptr && delayHeldRuns_->processHeldRun(left, right, n))) {
+      // A whole tick's run is the common one: with its length known the fill unrolls.
+      const auto fill = [&](auto samples) {
+        fillFloats(outputs[0] + (sample - n), samples, left);
+        if (outputs[1] != nullptr) fillFloats(outputs[1] + (sample - n), samples, right);
+      };
+      if (n == kMixBufferSize) {
+        fill(std::integral_constant<int, kMixBufferSize>{});
+      } else {
+        fill(n);
+      }
+      mixHeld_ = false;
+      mixBufferFill = 0;
+      return;
+    }
+    writeOutHeldMix();
+  }
+  if (delayOn) parts_.delay->process(mixBufferLeft.data(), mixBufferRight.data(), n);
   const auto bytes = static_cast<std::size_t>(n) * sizeof(float);
   // Each sample reaches the host in the block that computed it.
   std::memcpy(outputs[0] + (sample - n), mixBufferLeft.data(), bytes);

@@ -16,6 +16,7 @@
 #include "platform/vst/VstTypes.h"
 #include "plugin/engine/HostTransport.h"
 
+class HeldRunProcessing;
 class HvEffect;
 class HvSimpleMidiManagerBase;
 class HvSystemInfo;
@@ -95,6 +96,7 @@ class EngineBlock {
   /** Zeros into `frames` samples of outputs[0] and, when not null, outputs[1]. */
   static void writeSilence(float** outputs, int frames);
 
+  // A run of one frame repeated is kept as that frame and not written into them.
   alignas(16) std::array<float, kMixBufferSize> mixBufferLeft{};
   alignas(16) std::array<float, kMixBufferSize> mixBufferRight{};
   /** Samples in the mix buffers since the last flush, 0..32. */
@@ -105,6 +107,8 @@ class EngineBlock {
  private:
   void controlTick(float** outputs, int sample);
   void flush(float** outputs, int sample);
+  // The held frame written out over the mix buffers' samples so far, when they are held.
+  void writeOutHeldMix();
   void applyDueInput();
   void followTempo();
   // The voices' samples `first`.. of the tick, `count` of them, into the mix buffers from `at`.
@@ -112,7 +116,13 @@ class EngineBlock {
   bool synthOn() const;
 
   EngineBlockParts parts_;
+  HeldRunProcessing* delayHeldRuns_;  ///< the delay, when it takes runs of one frame held
   BlockTransport transport_;
+  // The mix buffers' samples since the last flush, when they are all one
+  // frame: kept as that frame and not written into the buffers.
+  bool mixHeld_ = false;
+  float heldLeft_ = 0.0f;
+  float heldRight_ = 0.0f;
 };
 
 /** The soft clip of the voice sum: x (1 - |x| / 4). */

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <limits>
@@ -297,6 +298,53 @@ TEST(EngineBlockMix, OutputsAreTheSoftClippedPannedVoiceSumThroughTheDelaySample
     loudest = std::max(loudest, std::fabs(left[i]));
   }
   EXPECT_GT(loudest, 0.05f);  // the chord sounds
+}
+
+// A synthesizer come to rest hands the delay one frame a tick, which the
+// block keeps as that frame and the delay takes so; what reaches the host
+// must be what the written-out runs give, whatever the host's block lengths
+// (runs cut short, runs that start inside the mix buffers).
+TEST(EngineBlockMix, ARestingSynthesizersHeldRunsGiveWhatTheWrittenOutRunsGive) {
+  constexpr int kSamples = 32 * 4000;  // about three seconds: the delay's lines settle
+  constexpr int kReleaseTick = 40;
+  EngineBlockRig engine;
+  EngineBlockRig reference;
+  for (EngineBlockRig* rig : {&engine, &reference}) {
+    rig->synth.inputs.setSynthSwitch(1.0f);
+    rig->synth.inputs.setLevel(1.0f);
+    rig->synth.inputs.setAmpRelease(0.0f);
+    rig->delay.setParameter(0, 0.0f);
+    rig->delay.setParameter(1, 0.2f);
+    rig->delay.setMix(0.5f);
+    rig->voiceManager.noteEvent(60, 127);
+  }
+  ReferenceMix expected = mixByHand(reference, 32 * kReleaseTick);
+  reference.voiceManager.noteEvent(60, 0);
+  const ReferenceMix rest = mixByHand(reference, kSamples - 32 * kReleaseTick);
+  expected.left.insert(expected.left.end(), rest.left.begin(), rest.left.end());
+  expected.right.insert(expected.right.end(), rest.right.begin(), rest.right.end());
+
+  std::vector<float> left;
+  std::vector<float> right;
+  const auto runBlock = [&](int frames) {
+    engine.run(frames);
+    left.insert(left.end(), engine.left.begin(), engine.left.end());
+    right.insert(right.end(), engine.right.begin(), engine.right.end());
+  };
+  for (int tick = 0; tick < kReleaseTick; ++tick) runBlock(32);
+  engine.voiceManager.noteEvent(60, 0);
+  const int lengths[] = {1, 31, 32, 33, 100, 512, 2, 64};
+  for (int done = 32 * kReleaseTick, k = 0; done < kSamples; ++k) {
+    const int frames = std::min(lengths[k % 8], kSamples - done);
+    runBlock(frames);
+    done += frames;
+  }
+  ASSERT_EQ(left.size(), expected.left.size());
+  for (size_t i = 0; i < left.size(); ++i) {
+    ASSERT_EQ(std::bit_cast<uint32_t>(left[i]), std::bit_cast<uint32_t>(expected.left[i])) << i;
+    ASSERT_EQ(std::bit_cast<uint32_t>(right[i]), std::bit_cast<uint32_t>(expected.right[i])) << i;
+  }
+  EXPECT_GT(engine.delay.getRepeatedCalls(), 1000u);  // the resting path ran
 }
 
 }  // namespace
