@@ -7,8 +7,9 @@
 // sounding, and with the synthesizer off (the sequencer's MIDI only), the
 // sequencer stopped and playing the default pattern. Each reports seconds
 // of audio per CPU second; the program ends with the banks' gain over the
-// reference and the silent synthesizer's cost over the synthesizer off,
-// also timed in turns with it (bench/RestOverOff.h).
+// reference and the silent synthesizer's cost over the synthesizer off;
+// then the same block comparisons timed in turns (bench/InTurns.h), which
+// hold on a machine whose speed drifts between one benchmark and the next.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -19,7 +20,7 @@
 
 #include "bench/EngineBlockRig.h"
 #include "bench/PlayingHost.h"
-#include "bench/RestOverOff.h"
+#include "bench/InTurns.h"
 #include "bench/ScratchSettings.h"
 #include "foundation/HvSystemInfo.h"
 #include "plugin/HvUniClient.h"
@@ -181,6 +182,23 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> rates;
 };
 
+// The block comparisons again, each pair timed in turns: the banks' gains
+// over the reference and the resting synthesizer's cost over the synthesizer off.
+void printInTurns() {
+  using engine_block_rig::Setup;
+  std::printf("\ntimed in turns (median of the rounds' ratios):\n");
+  for (const int voices : {8, 1}) {
+    const Setup banks{Form::banks, voices, true, false};
+    const Setup scalar{Form::scalar, voices, true, false};
+    const in_turns::Ratio gain = in_turns::measure(scalar, banks, 300, 8, 20);
+    std::printf("  block with %d voice%s sounding%s, banks over scalar: %.2fx faster\n", voices,
+                voices == 1 ? "" : "s", voices == 8 ? " and the delay on" : "", gain.median);
+  }
+  const in_turns::Ratio rest = in_turns::measure(Setup{Form::banks, 0, true, false}, Setup{Form::banks, 0, false, false},
+                                                 1000, 40, 6000);
+  std::printf("  synthesizer on with no voice sounding over off: %.2fx the cost\n", rest.median);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -204,14 +222,12 @@ int main(int argc, char** argv) {
                 "costing %.2fx the off block\n",
                 off->second, 1e6 / (off->second * kTicksPerSecond), silent->second, off->second / silent->second);
   }
-  const rest_over_off::Ratio inTurns = rest_over_off::measure(1000);
-  std::printf("on with no voice over off, the two timed in turns: %.2fx (median of 1000 rounds; fastest turns %.2fx)\n",
-              inTurns.median, inTurns.fastest);
   const auto playing = reporter.rates.find("BlockSynthOffPlaying");
   if (playing != reporter.rates.end()) {
     std::printf("synthesizer off, the default pattern playing: %.1f audio s per CPU s (%.2f us per control tick)\n",
                 playing->second, 1e6 / (playing->second * kRate / kTick));
   }
+  printInTurns();
   benchmark::Shutdown();
   return 0;
 }
