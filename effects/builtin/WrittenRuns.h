@@ -35,12 +35,14 @@ class WrittenRuns {
     // A settled delay's reads move on with its writes: the run they fell in
     // last time, or one of the next, holds them now.
     uint64_t k = cursor_ < first_ || cursor_ >= next_ ? next_ - 1 : cursor_;
-    while (run(k).begin > from) {
-      if (k == first_) return Answer::unknown;
-      --k;
+    if (run(k).begin > from || run(k).end <= from) {
+      while (run(k).begin > from) {
+        if (k == first_) return Answer::unknown;
+        --k;
+      }
+      while (run(k).end <= from) ++k;  // the newest run ends at written_, past `from`
+      cursor_ = k;
     }
-    while (run(k).end <= from) ++k;  // the newest run ends at written_, past `from`
-    cursor_ = k;
     const Run& found = run(k);
     if (!found.known) return Answer::unknown;
     if (found.bits != std::bit_cast<uint32_t>(value)) return Answer::notHeld;

@@ -26,8 +26,6 @@ constexpr float kIntegratorGainLimit = 1.9f;
 constexpr float kLowestNote = 0.0f;
 constexpr float kHighestNote = 127.0f;
 
-float relaxed(const std::atomic<float>& value) { return value.load(std::memory_order_relaxed); }
-
 /** The timing of one envelope for this tick, in control ticks. */
 struct EnvelopeTiming {
   float attackMs;
@@ -416,10 +414,6 @@ void SynthVoices::runVoiceFilter(const FilterGains& gains, int first, int count,
   band = s.band;
   low = s.low;
   lowPrevious = s.lowPrevious;
-}
-
-SynthVoices::FilterGains SynthVoices::readFilterGains() const {
-  return FilterGains{relaxed(inputs.sawMix), relaxed(inputs.waveMix), relaxed(inputs.filterOutGain)};
 }
 
 FloatVec8 SynthVoices::renderVoiceSample() {

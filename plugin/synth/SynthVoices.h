@@ -172,7 +172,11 @@ class SynthVoices {
     float outGain;
     bool operator==(const FilterGains& other) const { return std::memcmp(this, &other, sizeof *this) == 0; }
   };
-  FilterGains readFilterGains() const;
+  // In line: returned from a call, the three floats would go through the stack on every tick.
+  FilterGains readFilterGains() const {
+    return FilterGains{inputs.sawMix.load(std::memory_order_relaxed), inputs.waveMix.load(std::memory_order_relaxed),
+                       inputs.filterOutGain.load(std::memory_order_relaxed)};
+  }
 
   // One bank through step 7: a gate that opens starts the oscillator, one
   // that closes stops it and clears its buffer, a running one is retuned.

@@ -38,26 +38,26 @@ struct VoiceUpdateInputs {
   static VoiceUpdateInputs read(const SynthInputs& inputs, const HvSystemInfo& context, const float* notes,
                                 const float* velocities) {
     const auto relaxed = [](const std::atomic<float>& value) { return value.load(std::memory_order_relaxed); };
-    VoiceUpdateInputs now{context.ticksPerMs,
-                          context.smoothingRate,
-                          relaxed(inputs.filterAttackMs),
-                          relaxed(inputs.filterDecayMs),
-                          relaxed(inputs.filterReleaseMs),
-                          relaxed(inputs.filterSustain),
-                          relaxed(inputs.ampAttackMs),
-                          relaxed(inputs.ampDecayMs),
-                          relaxed(inputs.ampReleaseMs),
-                          relaxed(inputs.ampSustain),
-                          relaxed(inputs.cutoffPeakHz),
-                          relaxed(inputs.cutoffBaseHz),
-                          relaxed(inputs.synthPitchOffset),
-                          relaxed(inputs.ampPeakScale),
-                          relaxed(inputs.detune),
-                          relaxed(inputs.pulseWidth),
-                          relaxed(inputs.filterRadiansPerSample),
-                          relaxed(inputs.filterDamping),
-                          {},
-                          {}};
+    // Every field set here, none cleared first: this runs on every tick.
+    VoiceUpdateInputs now;
+    now.ticksPerMs = context.ticksPerMs;
+    now.smoothingRate = context.smoothingRate;
+    now.filterAttackMs = relaxed(inputs.filterAttackMs);
+    now.filterDecayMs = relaxed(inputs.filterDecayMs);
+    now.filterReleaseMs = relaxed(inputs.filterReleaseMs);
+    now.filterSustain = relaxed(inputs.filterSustain);
+    now.ampAttackMs = relaxed(inputs.ampAttackMs);
+    now.ampDecayMs = relaxed(inputs.ampDecayMs);
+    now.ampReleaseMs = relaxed(inputs.ampReleaseMs);
+    now.ampSustain = relaxed(inputs.ampSustain);
+    now.cutoffPeakHz = relaxed(inputs.cutoffPeakHz);
+    now.cutoffBaseHz = relaxed(inputs.cutoffBaseHz);
+    now.pitchOffset = relaxed(inputs.synthPitchOffset);
+    now.ampPeakScale = relaxed(inputs.ampPeakScale);
+    now.detune = relaxed(inputs.detune);
+    now.pulseWidth = relaxed(inputs.pulseWidth);
+    now.filterRadiansPerSample = relaxed(inputs.filterRadiansPerSample);
+    now.filterDamping = relaxed(inputs.filterDamping);
     std::memcpy(now.notes, notes, sizeof now.notes);
     std::memcpy(now.velocities, velocities, sizeof now.velocities);
     return now;
