@@ -101,25 +101,33 @@ void pulseTicks(benchmark::State& state, Form form) {
 }
 
 // The eight voices sounding a held chord, saws and pulses in the mix, the filter sweeping.
-void voiceTicks(benchmark::State& state, Form form) {
-  Context context;
-  HvVoiceManager manager;
-  for (int note : kChord) manager.noteEvent(note, 120);
-  SynthVoices voices(context, manager, nullptr);
-  voices.setRenderForm(form);
-  voices.inputs.setWave(0.3f);
-  voices.inputs.setResonance(0.6f);
-  voices.inputs.setCutoff(0.3f);
-  voices.inputs.setPeak(0.9f);
-  voices.inputs.setFilterAttack(0.5f);
-  voices.inputs.setFilterDecay(0.8f);
-  voices.inputs.setAmpSustain(0.8f);
-  float sums[kTick];
-  for (auto _ : state) {
+struct ChordVoices {
+  explicit ChordVoices(Form form) {
+    for (int note : kChord) manager.noteEvent(note, 120);
+    voices.setRenderForm(form);
+    voices.inputs.setWave(0.3f);
+    voices.inputs.setResonance(0.6f);
+    voices.inputs.setCutoff(0.3f);
+    voices.inputs.setPeak(0.9f);
+    voices.inputs.setFilterAttack(0.5f);
+    voices.inputs.setFilterDecay(0.8f);
+    voices.inputs.setAmpSustain(0.8f);
+  }
+  void tick() {
     voices.updateSynthVoices();
     voices.renderVoiceSums(0, kTick, sums);
     benchmark::DoNotOptimize(sums);
   }
+
+  Context context;
+  HvVoiceManager manager;
+  SynthVoices voices{context, manager, nullptr};
+  float sums[kTick] = {};
+};
+
+void voiceTicks(benchmark::State& state, Form form) {
+  ChordVoices chord(form);
+  for (auto _ : state) chord.tick();
   reportAudioRate(state, kTick);
 }
 
@@ -187,15 +195,19 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 void printInTurns() {
   using engine_block_rig::Setup;
   std::printf("\ntimed in turns (median of the rounds' ratios):\n");
-  for (const int voices : {8, 1}) {
-    const Setup banks{Form::banks, voices, true, false};
-    const Setup scalar{Form::scalar, voices, true, false};
-    const in_turns::Ratio gain = in_turns::measure(scalar, banks, 300, 8, 20);
-    std::printf("  block with %d voice%s sounding%s, banks over scalar: %.2fx faster\n", voices,
-                voices == 1 ? "" : "s", voices == 8 ? " and the delay on" : "", gain.median);
+  ChordVoices scalarChord(Form::scalar);
+  ChordVoices bankChord(Form::banks);
+  const in_turns::Ratio voices =
+      in_turns::measure([&] { scalarChord.tick(); }, [&] { bankChord.tick(); }, 300, 100);
+  std::printf("  eight voices alone, banks over scalar: %.2fx faster\n", voices.median);
+  for (const int count : {8, 1}) {
+    const in_turns::Ratio gain = in_turns::measureBlocks(Setup{Form::scalar, count, true, false},
+                                                         Setup{Form::banks, count, true, false}, 300, 8, 20);
+    std::printf("  block with %d voice%s sounding%s, banks over scalar: %.2fx faster\n", count,
+                count == 1 ? "" : "s", count == 8 ? " and the delay on" : "", gain.median);
   }
-  const in_turns::Ratio rest = in_turns::measure(Setup{Form::banks, 0, true, false}, Setup{Form::banks, 0, false, false},
-                                                 1000, 40, 6000);
+  const in_turns::Ratio rest = in_turns::measureBlocks(Setup{Form::banks, 0, true, false},
+                                                       Setup{Form::banks, 0, false, false}, 1000, 40, 6000);
   std::printf("  synthesizer on with no voice sounding over off: %.2fx the cost\n", rest.median);
 }
 
